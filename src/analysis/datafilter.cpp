@@ -1,0 +1,34 @@
+#include "datafilter.h"
+
+namespace strativa {
+
+void applyDataFilter(DipDataSet &data, const DataFilter &filter)
+{
+    // The bounds are converted before any flag changes, so a bad bound leaves the flags as
+    // they were.
+    std::array<double, DataFilter::BoundCount> bound{};
+    for (int b = 0; b < DataFilter::BoundCount; ++b)
+        bound[b] = Loose(filter.bounds[b]).toDouble();
+
+    static const QString letters[] = {QStringLiteral("A"), QStringLiteral("B"),
+                                      QStringLiteral("C"), QStringLiteral("D")};
+    const auto &checks = filter.qualityChecks;
+    for (int i = 0; i < data.count(); ++i) {
+        const Loose &quality = data.quality[i];
+        bool passes = checks[DataFilter::All] != 0;
+        for (int c = 0; c < 4 && !passes; ++c)
+            passes = checks[DataFilter::A + c] != 0 && quality.isText() &&
+                     quality.text() == letters[c];
+
+        const double dip = data.dipRaw[i];
+        double azimuth = data.azimuthRaw[i];
+        if (azimuth > 180)
+            azimuth -= 360;
+        if (dip < bound[DataFilter::MinDip] || dip > bound[DataFilter::MaxDip] ||
+            azimuth < bound[DataFilter::MinAzimuth] || azimuth > bound[DataFilter::MaxAzimuth])
+            passes = false;
+        data.passesFilter[i] = passes;
+    }
+}
+
+} // namespace strativa

@@ -1,0 +1,463 @@
+#include "dipmain.h"
+
+#include "platform.h"
+#include "surfaceview.h"
+#include "toolbar.h"
+
+#include "model/appinfo.h"
+#include "model/project.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace strativa {
+
+namespace {
+
+constexpr int kToolbarHeight = 29;   // pixels
+constexpr int kCaptionStripHeight = 20;
+constexpr int kInfoPanelHeight = 28; // keeps clear of the notice line under the last tick
+constexpr int kScrollBarWidth = 16;  // 240 twips
+constexpr int kMinimumHeight = 3600 / kTwipsPerPixel;
+
+// Caption tables, indexed by each button's caption index. The blanks belong to the texts.
+const char *const kLongCaptions[12] = {
+    " Open an existing Strativa project ",
+    " Save a Strativa project ",
+    " Display the Strativa tangent plot ",
+    " Print all of the open Strativa displays ",
+    " Create a new Strativa project ",
+    " Display the Strativa Dip versus Azimuth plot ",
+    " Display the Strativa Long and Trans Dip plot  ",
+    " Display the full depth range ",
+    " Enter well information and horizons to label on displays ",
+    " Zoom on a depth range ",
+    " Help contents for Strativa ",
+    " Unzoom to previous depth range ",
+};
+const char *const kShortCaptions[12] = {
+    " Open a Project ", " Save Project ",   " Tangent Plot ",
+    " Print All ",      " New Project ",    " Dip versus Azimuth Plot ",
+    " Long and Trans Dip Plot ", " Full Range ", " Well Information and Horizons ",
+    " Zoom ",           " Help Contents ",  " Unzoom ",
+};
+
+// Menu items that need a project: disabled until one is built or opened.
+const char *const kProjectMenuItems[] = {
+    "mnusaveproj", "mnusproj",   "mnugraphic", "mnugdad", "mnuexport",  "mnuinterp",
+    "mnuwellinfo", "mnutopedit", "mnuncolors", "mnudva",  "mnutangent", "mnufull",
+    "mnuzoom",     "mnuunzoom",  "mnulongtran", "mnuprint"};
+
+} // namespace
+
+struct Dipmain::Tool
+{
+    const char *name;
+    ToolIcon icon;
+    int left; // pixels
+    int captionIndex;
+    bool hasGreyed;
+    void (Dipmain::*command)(); // null: the command comes with its window or dialog
+    ToolImage *image = nullptr;
+};
+
+Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget *parent)
+    : QMainWindow(parent), project_(project), platform_(platform), screenSize_(screenSize)
+{
+    setWindowTitle(QString::fromUtf8(kAppTitle));
+    setObjectName(QStringLiteral("Dipmain"));
+
+    // The help-file search and the stored preferences come in here, before the captions.
+    for (int i = 0; i < 12; ++i) {
+        longCaptions_[i] = QString::fromUtf8(kLongCaptions[i]);
+        shortCaptions_[i] = QString::fromUtf8(kShortCaptions[i]);
+    }
+    project_.loaded = false;
+
+    buildPanels();
+    buildMenus();
+    buildToolbar();
+    applySettingsToMenus();
+    picture5_->setVisible(project_.display.toolbarHelp);
+
+    setMinimumHeight(kMinimumHeight);
+    resize(6000 / kTwipsPerPixel, screenSize_.height());
+    move(0, 0);
+    for (QLabel *label : readouts_)
+        label->hide();
+}
+
+Dipmain::~Dipmain() = default;
+
+ImageSurface &Dipmain::dadSurface() { return picture3_->surface(); }
+
+QAction *Dipmain::addItem(QMenu *menu, const QString &name, const QString &caption,
+                          void (Dipmain::*handler)())
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    if (handler)
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    return action;
+}
+
+QMenu *Dipmain::addSubmenu(QMenu *menu, const QString &name, const QString &caption)
+{
+    QMenu *submenu = menu->addMenu(caption);
+    submenu->setObjectName(name);
+    submenu->menuAction()->setObjectName(name);
+    return submenu;
+}
+
+QAction *Dipmain::item(const QString &name) const { return findChild<QAction *>(name); }
+
+void Dipmain::buildMenus()
+{
+    auto topMenu = [this](const char *name, const QString &caption) {
+        QMenu *menu = menuBar()->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(name));
+        connect(menu, &QMenu::aboutToShow, this, &Dipmain::hideToolCaptions);
+        return menu;
+    };
+
+    QMenu *file = topMenu("mnufile", tr("&File"));
+    addItem(file, "mnunewproj", tr("&New Project"), &Dipmain::mnunewproj_Click);
+    addItem(file, "mnuopenproj", tr("&Open Project..."));
+    addItem(file, "mnusproj", tr("&Save Project"));
+    addItem(file, "mnusaveproj", tr("Sa&ve Project As..."), &Dipmain::mnusaveproj_Click);
+    QMenu *graphic = addSubmenu(file, "mnugraphic", tr("Save &Bitmap"));
+    addItem(graphic, "mnugdad", tr("&Dip and Azimuth vs Depth"));
+    addItem(graphic, "mnugdva", tr("Dip vs A&zimuth"))->setEnabled(false);
+    addItem(graphic, "mnugtan", tr("&Tangent"))->setEnabled(false);
+    addItem(graphic, "mnuglt", tr("&Longitudinal and Transverse Dips vs Depth"))->setEnabled(false);
+    addItem(file, "mnuexport", tr("E&xport Data"));
+    addItem(file, "mnuprint", tr("&Print"));
+    file->addSeparator();
+    addItem(file, "mnuexit", tr("&Exit"), &Dipmain::mnuexit_Click);
+
+    QMenu *view = topMenu("mnuoptions", tr("&View"));
+    addItem(view, "mnuwellinfo", tr("Well &Information"));
+    addItem(view, "mnutopedit", tr("Define &Horizons"));
+    view->addSeparator();
+    addItem(view, "mnudva", tr("&DvA"));
+    addItem(view, "mnutangent", tr("&Tangent"));
+    addItem(view, "mnulongtran", tr("&Longitudinal and Transverse Dips"));
+    view->addSeparator();
+    addItem(view, "mnureplot", tr("Replot"), &Dipmain::mnureplot_Click);
+    addItem(view, "mnuzoom", tr("&Zoom"));
+    addItem(view, "mnuunzoom", tr("&Unzoom"));
+    addItem(view, "mnufull", tr("&Full range"), &Dipmain::mnufull_Click);
+    addItem(view, "mnuinterp", tr("&Interpretations"));
+
+    QMenu *pref = topMenu("mnupref", tr("&Preferences"));
+    addItem(pref, "mnutoolhelp", tr("Toolbar &Help"), &Dipmain::mnutoolhelp_Click)
+        ->setCheckable(true);
+    addItem(pref, "mnulimits", tr("Set Dip Limits on Plots"));
+    addItem(pref, "mnusmooth", tr("Smoothing Parameters"));
+    addItem(pref, "mnuplottops", tr("Show Hori&zons"), &Dipmain::mnuplottops_Click)
+        ->setCheckable(true);
+    QMenu *symbols = addSubmenu(pref, "mnusymsize", tr("Symbol Type"));
+    const QString symbolCaptions[6] = {tr("Small (black outline)"), tr("Medium (black outline)"),
+                                       tr("Large (black outline)"), tr("Small (no outline)"),
+                                       tr("Medium (no outline)"),   tr("Large (no outline)")};
+    for (int type = 1; type <= 6; ++type) {
+        QAction *item = addItem(symbols, QStringLiteral("mnusym%1").arg(type),
+                                symbolCaptions[type - 1]);
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, type] { mnusym_Click(type); });
+    }
+    addItem(pref, "mnutadpoles", tr("Show Tadpoles"), &Dipmain::mnutadpoles_Click)
+        ->setCheckable(true);
+    addItem(pref, "mnuLTPlunge", tr("&Define L, Plunge and Vertex"));
+    addItem(pref, "mnucurves", tr("Show &Theoretical Fold Curves"))->setCheckable(true);
+    QMenu *widths = addSubmenu(pref, "mnutheowidth", tr("Theoretical Curve Line &Width"));
+    addItem(widths, "mnutwidth1", tr("Thin"))->setCheckable(true);
+    addItem(widths, "mnutwidth2", tr("Medium"))->setCheckable(true);
+    addItem(widths, "mnutwidth3", tr("Thick"))->setCheckable(true);
+    QMenu *tangent = addSubmenu(pref, "mnutanlimit", tr("&Limit of Tangent Plot"));
+    for (const char *name : {"mnu10t", "mnu20", "mnu30", "mnu45", "mnu60", "mnu80"}) {
+        const QString digits = QString::fromLatin1(name + 3).remove(u't');
+        addItem(tangent, QString::fromLatin1(name), tr("%1 degrees").arg(digits))
+            ->setCheckable(true);
+    }
+    QMenu *bins = addSubmenu(pref, "mnuhistobins", tr("# of Histogram &Bins"));
+    for (int count : kBinChoices)
+        addItem(bins, QStringLiteral("mnu%1bin").arg(count), QString::number(count))
+            ->setCheckable(true);
+    QMenu *colours = addSubmenu(pref, "mnuncolors", tr("Number of &Colors"));
+    for (int count = 1; count <= kMaxZones; ++count) {
+        QAction *item = addItem(colours, QStringLiteral("mnu%1").arg(count),
+                                QString::number(count));
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, count] { mnuncolor_Click(count); });
+    }
+    addItem(pref, "mnufilter", tr("&Filters"));
+    pref->addSeparator();
+    addItem(pref, "mnusaveini", tr("S&ave Preferences"));
+
+    QMenu *help = topMenu("mnuhelp", tr("&Help"));
+    addItem(help, "mnucontents", tr("&Contents"));
+    addItem(help, "mnuhoh", tr("&Help on Help"));
+    help->addSeparator();
+    addItem(help, "mnuabout", tr("&About"));
+
+    // Items whose commands come with their own windows and dialogs keep the check marks of
+    // the settings until then.
+    for (const char *name : {"mnucurves", "mnutwidth1", "mnutwidth2", "mnutwidth3", "mnu10t",
+                             "mnu20", "mnu30", "mnu45", "mnu60", "mnu80"})
+        connect(item(QString::fromLatin1(name)), &QAction::triggered, this,
+                &Dipmain::applySettingsToMenus);
+    for (int count : kBinChoices)
+        connect(item(QStringLiteral("mnu%1bin").arg(count)), &QAction::triggered, this,
+                &Dipmain::applySettingsToMenus);
+
+    setProjectCommandsEnabled(false);
+}
+
+void Dipmain::buildPanels()
+{
+    auto *centre = new QWidget(this);
+    centre->setObjectName(QStringLiteral("centre"));
+    setCentralWidget(centre);
+    centre->installEventFilter(this);
+
+    picture3_ = new SurfaceView(centre);
+    picture3_->setObjectName(QStringLiteral("Picture3"));
+    connect(picture3_, &SurfaceView::resized, this, [this] {
+        if (toolGreyed("toolfull"))
+            picture3_->update();
+        else
+            replotAll();
+    });
+
+    label7_ = new QLabel(tr("Smoothing"), picture3_);
+    label7_->setObjectName(QStringLiteral("Label7"));
+    label7_->installEventFilter(this);
+    option1_[0] = new QRadioButton(tr("Off"), picture3_);
+    option1_[1] = new QRadioButton(tr("On"), picture3_);
+    for (int i = 0; i < 2; ++i) {
+        option1_[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        option1_[i]->setEnabled(false);
+    }
+    option1_[0]->setChecked(true);
+
+    picture2_ = new Panel3D(centre);
+    picture2_->setObjectName(QStringLiteral("Picture2"));
+    picture2_->setMouseTracking(true);
+    picture2_->installEventFilter(this);
+
+    picture5_ = new QWidget(centre);
+    picture5_->setObjectName(QStringLiteral("Picture5"));
+    picture5_->setMouseTracking(true);
+    picture5_->installEventFilter(this);
+    label6_ = new QLabel(picture5_);
+    label6_->setObjectName(QStringLiteral("Label6"));
+    label6_->setStyleSheet(QStringLiteral(
+        "QLabel { background: rgb(255,255,225); color: black; border: 1px solid black; }"));
+    label6_->installEventFilter(this);
+    label6_->hide();
+
+    picture1_ = new Panel3D(centre);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setMouseTracking(true);
+    picture1_->installEventFilter(this);
+    label1_ = new QLabel(picture1_);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->hide();
+    picture1_->setFramedLabel(label1_, true);
+    const char *const readoutNames[4] = {"Label2", "Label3", "Label4", "Label5"};
+    const char *const readoutTexts[4] = {"12000", "-169", "Depth =", "Dip ="};
+    for (int i = 0; i < 4; ++i) {
+        readouts_[i] = new QLabel(QString::fromLatin1(readoutTexts[i]), picture1_);
+        readouts_[i]->setObjectName(QString::fromLatin1(readoutNames[i]));
+    }
+    // Label4 "Depth =" Label2 value, Label5 "Dip =" Label3 value, left to right.
+    readouts_[2]->setGeometry(8, 6, 50, 16);
+    readouts_[0]->setGeometry(58, 6, 46, 16);
+    readouts_[3]->setGeometry(112, 6, 62, 16);
+    readouts_[1]->setGeometry(174, 6, 40, 16);
+
+    vscroll1_ = new QScrollBar(Qt::Vertical, centre);
+    vscroll1_->setObjectName(QStringLiteral("VScroll1"));
+    connect(vscroll1_, &QScrollBar::valueChanged, this, &Dipmain::VScroll1_Change);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(100);
+    connect(timer1_, &QTimer::timeout, this, &Dipmain::Timer1_Timer);
+}
+
+void Dipmain::buildToolbar()
+{
+    tools_ = {
+        {"toolnew", ToolIcon::New, 5, 4, false, &Dipmain::mnunewproj_Click},
+        {"toolopen", ToolIcon::Open, 28, 0, false, nullptr},
+        {"toolsave", ToolIcon::Save, 51, 1, false, nullptr},
+        {"toolprint", ToolIcon::Print, 74, 3, true, nullptr},
+        {"Toolwell", ToolIcon::Well, 102, 8, true, nullptr},
+        {"tooldva", ToolIcon::Dva, 125, 5, true, nullptr},
+        {"tooltan", ToolIcon::Tangent, 148, 2, true, nullptr},
+        {"toollong", ToolIcon::LongTrans, 171, 6, true, nullptr},
+        {"toolplus", ToolIcon::ZoomIn, 199, 9, true, nullptr},
+        {"toolminus", ToolIcon::ZoomOut, 222, 11, true, nullptr},
+        {"toolfull", ToolIcon::FullRange, 245, 7, true, &Dipmain::mnufull_Click},
+        {"ToolHelp", ToolIcon::Help, 273, 10, false, nullptr},
+    };
+    for (int i = 0; i < int(tools_.size()); ++i) {
+        Tool &tool = tools_[i];
+        tool.image = new ToolImage(tool.icon, tool.hasGreyed, picture2_);
+        tool.image->setObjectName(QString::fromLatin1(tool.name));
+        tool.image->move(tool.left, 3);
+        tool.image->show(tool.hasGreyed ? ToolImage::Greyed : ToolImage::Normal);
+        connect(tool.image, &ToolImage::pressed, this, [this, i] { toolPressed(i); });
+        connect(tool.image, &ToolImage::moved, this, [this, i](int x) { toolMoved(i, x); });
+        connect(tool.image, &ToolImage::released, this, [this, i] { toolReleased(i); });
+    }
+}
+
+bool Dipmain::toolGreyed(const char *name) const
+{
+    for (const Tool &tool : tools_)
+        if (qstrcmp(tool.name, name) == 0)
+            return tool.image->shown() == ToolImage::Greyed;
+    return false;
+}
+
+void Dipmain::setProjectCommandsEnabled(bool enabled)
+{
+    for (const char *name : kProjectMenuItems)
+        item(QString::fromLatin1(name))->setEnabled(enabled);
+    for (Tool &tool : tools_)
+        if (tool.hasGreyed)
+            tool.image->show(enabled ? ToolImage::Normal : ToolImage::Greyed);
+}
+
+void Dipmain::layoutControls()
+{
+    const QWidget *centre = centralWidget();
+    const int w = centre->width();
+    const int h = centre->height();
+    // The depth display fills the client area; the toolbar, its caption strip and the
+    // information panel lie over its edges, where the display leaves room for them.
+    picture3_->setGeometry(0, 0, w, h);
+    picture2_->setGeometry(0, 0, w, kToolbarHeight);
+    picture5_->setGeometry(0, kToolbarHeight, w, kCaptionStripHeight);
+    picture1_->setGeometry(0, h - kInfoPanelHeight, w, kInfoPanelHeight);
+    vscroll1_->setGeometry(w - kScrollBarWidth, kToolbarHeight - 1, kScrollBarWidth,
+                           h - kToolbarHeight - kInfoPanelHeight + 2);
+
+    const int optionWidth =
+        std::max(option1_[0]->sizeHint().width(), option1_[1]->sizeHint().width());
+    const int optionLeft = w - kScrollBarWidth - optionWidth - 4;
+    const int top = kToolbarHeight + kCaptionStripHeight + 4;
+    label7_->adjustSize();
+    label7_->move(std::min(optionLeft, w - kScrollBarWidth - label7_->width() - 4), top);
+    option1_[0]->setGeometry(optionLeft, top + 16, optionWidth, 18);
+    option1_[1]->setGeometry(optionLeft, top + 34, optionWidth, 18);
+}
+
+bool Dipmain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        layoutControls();
+        return false;
+    }
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == label7_ || watched == picture1_)
+            picture3_->unsetCursor();
+        if (watched == picture2_ || watched == picture5_) {
+            hideToolCaptions();
+            for (QLabel *label : readouts_)
+                label->hide();
+        } else if (watched == picture1_) {
+            for (QLabel *label : readouts_)
+                label->hide();
+        }
+    } else if (event->type() == QEvent::MouseButtonPress && watched == label6_) {
+        hideToolCaptions();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Dipmain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // Repainting the panel after the layout settles keeps its border whole.
+    picture1_->update();
+}
+
+void Dipmain::closeEvent(QCloseEvent *event)
+{
+    if (askToSaveChanges())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// --- toolbar -------------------------------------------------------------------------------
+
+void Dipmain::toolPressed(int index)
+{
+    ToolImage *image = tools_[index].image;
+    if (image->shown() == ToolImage::Normal)
+        image->show(ToolImage::Pressed);
+    hideToolCaptions();
+}
+
+void Dipmain::toolMoved(int index, int x)
+{
+    const Tool &tool = tools_[index];
+    const int caption = tool.captionIndex;
+    if ((label6_->isVisible() && label6_->text() != shortCaptions_[caption]) ||
+        (label1_->isVisible() && label1_->text() != longCaptions_[caption])) {
+        label6_->hide();
+        label1_->hide();
+        picture1_->update();
+    }
+    hoverTool_ = caption;
+    label6_->setText(shortCaptions_[caption]);
+    label1_->setText(longCaptions_[caption]);
+    label6_->adjustSize();
+    label1_->adjustSize();
+    captionX_ = tool.left + x - 140 / kTwipsPerPixel - label6_->width() / 2;
+    timer1_->start();
+}
+
+void Dipmain::Timer1_Timer()
+{
+    if (label6_->isHidden()) {
+        label6_->move(std::max(0, captionX_), 15 / kTwipsPerPixel);
+        label6_->show();
+    }
+    if (label1_->isHidden()) {
+        label1_->move(120 / kTwipsPerPixel, 60 / kTwipsPerPixel);
+        label1_->show();
+        picture1_->update();
+    }
+}
+
+void Dipmain::hideToolCaptions()
+{
+    timer1_->stop();
+    label6_->hide();
+    label1_->hide();
+    picture1_->update();
+}
+
+void Dipmain::toolReleased(int index)
+{
+    Tool &tool = tools_[index];
+    if (tool.image->shown() != ToolImage::Pressed)
+        return;
+    tool.image->show(ToolImage::Normal);
+    if (tool.command)
+        (this->*tool.command)();
+}
+
+} // namespace strativa

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "plots/depthaxis.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QRadioButton;
+class QScrollBar;
+class QTimer;
+
+namespace strativa {
+
+class ImageSurface;
+class Panel3D;
+class Platform;
+class SurfaceView;
+class ToolImage;
+struct Project;
+
+// The main window: the depth display with its scroll bar, the toolbar with its captions, the
+// information panel, the smoothing switch and every menu. Handlers keep the names of the
+// controls they belong to (mnunewproj_Click, toolnew pressed, ...).
+class Dipmain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // screenSize is the screen the window is laid out for: full height at the top left.
+    Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget *parent = nullptr);
+    ~Dipmain() override;
+
+    // Starts a project from a dip file without asking, as the command line does. False when
+    // the file was refused (the message has been shown).
+    bool importDipFile(const QString &path);
+
+    // The two redraw sequences: after a change of the view, and after a change of the drawing
+    // size or of the data shown (keeps the depths of the window edges).
+    void redrawViews();
+    void replotAll();
+
+    ImageSurface &dadSurface();
+    const DepthAxis &depthAxis() const { return axis_; }
+
+    // Menu commands.
+    void mnunewproj_Click();
+    void mnusaveproj_Click();
+    void mnureplot_Click();
+    void mnufull_Click();
+    void mnutoolhelp_Click();
+    void mnuexit_Click();
+    void mnuplottops_Click();
+    void mnutadpoles_Click();
+    void mnusym_Click(int type);
+    void mnuncolor_Click(int count);
+
+    // Puts the check marks of every menu group on the items that match the settings.
+    void applySettingsToMenus();
+
+    // The choices of the histogram-bins menu.
+    static constexpr int kBinChoices[] = {1, 2, 3, 4, 6, 8, 9, 12, 18};
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct Tool;
+
+    void buildMenus();
+    void buildToolbar();
+    void buildPanels();
+    void layoutControls();
+    QAction *addItem(QMenu *menu, const QString &name, const QString &caption,
+                     void (Dipmain::*handler)() = nullptr);
+    QMenu *addSubmenu(QMenu *menu, const QString &name, const QString &caption);
+    QAction *item(const QString &name) const;
+    bool toolGreyed(const char *name) const;
+
+    void setProjectCommandsEnabled(bool enabled);
+    bool askToSaveChanges();
+    void drawDepthDisplay();
+    void applyScroll(bool resetRange);
+    void VScroll1_Change(int value);
+
+    // The toolbar pattern, alike for all twelve buttons.
+    void toolPressed(int index);
+    void toolMoved(int index, int x);
+    void toolReleased(int index);
+    void Timer1_Timer();
+    void hideToolCaptions();
+
+    Project &project_;
+    Platform &platform_;
+    QSize screenSize_;
+    DepthAxis axis_;
+    bool cancelled_ = false; // the Save As that the save prompt ran was cancelled
+
+    SurfaceView *picture3_ = nullptr;
+    Panel3D *picture1_ = nullptr;
+    Panel3D *picture2_ = nullptr;
+    QWidget *picture5_ = nullptr;
+    QLabel *label1_ = nullptr;
+    QLabel *label6_ = nullptr;
+    std::array<QLabel *, 4> readouts_{}; // Label2 to Label5
+    QLabel *label7_ = nullptr;
+    std::array<QRadioButton *, 2> option1_{};
+    QScrollBar *vscroll1_ = nullptr;
+    QTimer *timer1_ = nullptr;
+
+    std::vector<Tool> tools_;
+    int hoverTool_ = -1;  // caption index of the button under the mouse
+    int captionX_ = 0;    // where the short caption goes, pixels
+    std::array<QString, 12> longCaptions_;
+    std::array<QString, 12> shortCaptions_;
+};
+
+} // namespace strativa

@@ -1,0 +1,250 @@
+// The main window's commands: building a project from a dip file, the redraw sequences, the
+// scroll bar and the view settings of the menus.
+
+#include "dipmain.h"
+
+#include "platform.h"
+#include "surfaceview.h"
+
+#include "projectio.h"
+
+#include "plots/dadplot.h"
+
+#include <QAction>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace strativa {
+
+namespace {
+
+// Keeps the hourglass up for the rest of a command, whichever way it ends.
+class BusyPointer
+{
+public:
+    explicit BusyPointer(Platform &platform) : platform_(platform) { platform_.setBusy(true); }
+    ~BusyPointer() { platform_.setBusy(false); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+
+private:
+    Platform &platform_;
+};
+
+} // namespace
+
+bool Dipmain::askToSaveChanges()
+{
+    cancelled_ = false;
+    if (!project_.projectChanged)
+        return true;
+    const Answer answer = platform_.message(
+        {tr("Warning"), tr("Project information has changed.") + u'\n' + tr("Save changes?"),
+         MessageIcon::Exclamation, MessageButtons::YesNoCancel, Answer::No});
+    if (answer == Answer::Cancel)
+        return false;
+    if (answer == Answer::Yes) {
+        mnusaveproj_Click();
+        if (cancelled_)
+            return false;
+    }
+    return true;
+}
+
+void Dipmain::mnusaveproj_Click()
+{
+    // Saving a project arrives with the project file; until then there is nothing to write.
+}
+
+void Dipmain::mnunewproj_Click()
+{
+    if (!askToSaveChanges())
+        return;
+    const std::optional<QString> path = platform_.openFileName(
+        {tr("Open Dip File"), tr("Dip Files (*.dip)|*.dip|All Files (*.*)|*.*"), {}, {}});
+    if (!path) {
+        platform_.beep();
+        return;
+    }
+    importDipFile(*path);
+}
+
+bool Dipmain::importDipFile(const QString &path)
+{
+    project_.loaded = false;
+    std::optional<BusyPointer> busy(platform_);
+    setProjectCommandsEnabled(true);
+    try {
+        loadDipFile(project_, path);
+    } catch (const std::exception &) {
+        platform_.message({tr("Open Data File"), tr("This is not a valid Strativa data file."),
+                           MessageIcon::Exclamation, MessageButtons::Ok, Answer::Ok});
+        setProjectCommandsEnabled(false);
+        busy.reset();
+        platform_.beep();
+        return false;
+    }
+    project_.dipFileName = path;
+    project_.projectFileName = path; // Save proposes a project beside the dip file
+    project_.smoothingOn = false;
+    for (QRadioButton *option : option1_)
+        option->setEnabled(true);
+    option1_[0]->setChecked(true);
+    project_.projectChanged = true;
+    resetColorZones(project_.zones, project_.data);
+    redrawViews();
+    project_.loaded = true;
+    return true;
+}
+
+// --- redraw sequences -----------------------------------------------------------------------
+
+void Dipmain::drawDepthDisplay()
+{
+    ImageSurface &surface = picture3_->surface();
+    // The smoothing caption joins the display with the smoothing switch.
+    drawDadPlot(surface, project_, axis_, QString());
+    drawColorBar(surface, project_.zones, project_.window, axis_);
+    picture3_->update();
+}
+
+void Dipmain::applyScroll(bool resetRange)
+{
+    ScrollRange range{vscroll1_->minimum(), vscroll1_->maximum(), vscroll1_->value(),
+                      vscroll1_->singleStep(), vscroll1_->pageStep()};
+    syncScrollBar(range, axis_, resetRange);
+    // The program moves the bar here; only the user's moves scroll the display.
+    const QSignalBlocker blocker(vscroll1_);
+    vscroll1_->setRange(range.minimum, range.maximum);
+    vscroll1_->setSingleStep(range.smallStep);
+    vscroll1_->setPageStep(range.largeStep);
+    vscroll1_->setValue(range.value);
+}
+
+void Dipmain::redrawViews()
+{
+    if (project_.data.empty())
+        return;
+    const BusyPointer busy(platform_);
+    axis_ = computeDepthScale(project_.window, centralWidget()->height() * kTwipsPerPixel);
+    applyScroll(!project_.loaded);
+    drawDepthDisplay();
+    // The longitudinal/transverse, dip-versus-azimuth and tangent windows redraw here, in
+    // that order, once they exist.
+}
+
+void Dipmain::replotAll()
+{
+    if (project_.data.empty())
+        return;
+    const BusyPointer busy(platform_);
+    project_.window = windowFromMarkers(axis_);
+    axis_ = computeDepthScale(project_.window, centralWidget()->height() * kTwipsPerPixel);
+    applyScroll(false);
+    drawDepthDisplay();
+}
+
+void Dipmain::VScroll1_Change(int value)
+{
+    if (project_.data.empty())
+        return;
+    const BusyPointer busy(platform_);
+    project_.window.top = value;
+    project_.window.bottom = value + (axis_.lastTick - axis_.firstTick);
+    axis_ = computeDepthScale(project_.window, centralWidget()->height() * kTwipsPerPixel);
+    drawDepthDisplay();
+}
+
+// --- commands -------------------------------------------------------------------------------
+
+void Dipmain::mnureplot_Click() { replotAll(); }
+
+void Dipmain::mnufull_Click()
+{
+    project_.shownInterpretationName.clear();
+    project_.window = {project_.data.depth.front(), project_.data.depth.back()};
+    redrawViews();
+}
+
+void Dipmain::mnutoolhelp_Click()
+{
+    project_.display.toolbarHelp = !project_.display.toolbarHelp;
+    item(QStringLiteral("mnutoolhelp"))->setChecked(project_.display.toolbarHelp);
+    picture5_->setVisible(project_.display.toolbarHelp);
+}
+
+void Dipmain::mnuexit_Click() { close(); }
+
+void Dipmain::mnuplottops_Click()
+{
+    project_.display.showHorizons = !project_.display.showHorizons;
+    item(QStringLiteral("mnuplottops"))->setChecked(project_.display.showHorizons);
+    if (project_.loaded)
+        redrawViews();
+}
+
+void Dipmain::mnutadpoles_Click()
+{
+    project_.display.showTadpoles = !project_.display.showTadpoles;
+    item(QStringLiteral("mnutadpoles"))->setChecked(project_.display.showTadpoles);
+    if (project_.loaded) {
+        // Only the depth display shows tadpoles.
+        axis_ = computeDepthScale(project_.window, centralWidget()->height() * kTwipsPerPixel);
+        applyScroll(false);
+        drawDepthDisplay();
+    }
+}
+
+void Dipmain::mnusym_Click(int type)
+{
+    project_.display.symbolType = double(type);
+    applySettingsToMenus();
+    if (project_.loaded)
+        redrawViews();
+}
+
+void Dipmain::mnuncolor_Click(int count)
+{
+    project_.zones.zoneCount = count;
+    if (project_.loaded) {
+        // Also when the count is unchanged: choosing it again undoes boundaries moved by hand.
+        resetColorZones(project_.zones, project_.data);
+        replotAll();
+    }
+    applySettingsToMenus();
+}
+
+void Dipmain::applySettingsToMenus()
+{
+    DisplaySettings &display = project_.display;
+    item(QStringLiteral("mnutoolhelp"))->setChecked(display.toolbarHelp);
+    item(QStringLiteral("mnuplottops"))->setChecked(display.showHorizons);
+    item(QStringLiteral("mnutadpoles"))->setChecked(display.showTadpoles);
+    item(QStringLiteral("mnucurves"))->setChecked(display.showCurves);
+
+    auto matches = [](const Loose &value, int choice) {
+        return value.isNumeric() && value.toDouble() == choice;
+    };
+    for (int width = 1; width <= 3; ++width)
+        item(QStringLiteral("mnutwidth%1").arg(width))->setChecked(display.curveWidth == width);
+    for (int type = 1; type <= 6; ++type) {
+        const bool chosen = matches(display.symbolType, type);
+        item(QStringLiteral("mnusym%1").arg(type))->setChecked(chosen);
+        if (chosen) {
+            display.symbolRadius = ((type - 1) % 3 + 1) * kTwipsPerPixel;
+            display.symbolOutline = type <= 3;
+        }
+    }
+    for (int limit : {10, 20, 30, 45, 60, 80}) {
+        const QString name =
+            limit == 10 ? QStringLiteral("mnu10t") : QStringLiteral("mnu%1").arg(limit);
+        item(name)->setChecked(display.tangentLimit == limit);
+    }
+    for (int count : kBinChoices)
+        item(QStringLiteral("mnu%1bin").arg(count))->setChecked(matches(display.binCount, count));
+    for (int count = 1; count <= kMaxZones; ++count)
+        item(QStringLiteral("mnu%1").arg(count))->setChecked(project_.zones.zoneCount == count);
+}
+
+} // namespace strativa

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/rgb.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace strativa {
+
+// A file dialog as the commands describe it. The filter is a list of description and
+// pattern pairs separated by bars: "Dip Files (*.dip)|*.dip|All Files (*.*)|*.*"; the first
+// pair is selected.
+struct FileDialogRequest
+{
+    QString title;
+    QString filter;
+    QString defaultExtension; // added to a name typed without one (save dialogs)
+    QString proposedName;
+};
+
+enum class MessageIcon { None, Information, Exclamation, Critical, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct MessageRequest
+{
+    QString title;
+    QString text;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+    Answer defaultAnswer = Answer::Ok;
+};
+
+// Everything that waits for a person, or reaches outside the windows: file dialogs, message
+// boxes, the colour dialog, the busy pointer and the beep. The program uses the Qt
+// implementation; tests install a scripted one that answers from a queue.
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> openFileName(const FileDialogRequest &request) = 0;
+    // The chosen path, or nothing when the user cancelled; asks before overwriting.
+    virtual std::optional<QString> saveFileName(const FileDialogRequest &request) = 0;
+    virtual Answer message(const MessageRequest &request) = 0;
+    // The chosen colour, or nothing when the user cancelled.
+    virtual std::optional<Rgb> chooseColor(Rgb initial) = 0;
+    // The hourglass pointer while a long command runs. Calls nest.
+    virtual void setBusy(bool busy) = 0;
+    virtual void beep() = 0;
+};
+
+} // namespace strativa

@@ -1,0 +1,118 @@
+#include "qtplatform.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace strativa {
+
+QStringList QtPlatform::qtFilters(const QString &barFilter)
+{
+    const QStringList parts = barFilter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        patterns.replace(QLatin1String("*.*"), QLatin1String("*"));
+        QString description = parts[i];
+        const qsizetype paren = description.indexOf(u'(');
+        if (paren >= 0)
+            description = description.left(paren).trimmed();
+        filters << QStringLiteral("%1 (%2)").arg(description, patterns);
+    }
+    return filters;
+}
+
+std::optional<QString> QtPlatform::openFileName(const FileDialogRequest &request)
+{
+    QFileDialog dialog(parent_, request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(qtFilters(request.filter));
+    if (!request.proposedName.isEmpty())
+        dialog.selectFile(request.proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+std::optional<QString> QtPlatform::saveFileName(const FileDialogRequest &request)
+{
+    QFileDialog dialog(parent_, request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(qtFilters(request.filter));
+    dialog.setDefaultSuffix(request.defaultExtension);
+    if (!request.proposedName.isEmpty())
+        dialog.selectFile(request.proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+Answer QtPlatform::message(const MessageRequest &request)
+{
+    static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information,
+                                              QMessageBox::Warning, QMessageBox::Critical,
+                                              QMessageBox::Question};
+    QMessageBox box(icons[int(request.icon)], request.title, request.text, QMessageBox::NoButton,
+                    parent_);
+    struct Choice
+    {
+        Answer answer;
+        QMessageBox::StandardButton button;
+    };
+    static const Choice choices[] = {{Answer::Yes, QMessageBox::Yes},
+                                     {Answer::No, QMessageBox::No},
+                                     {Answer::Ok, QMessageBox::Ok},
+                                     {Answer::Cancel, QMessageBox::Cancel}};
+    auto offered = [&](Answer answer) {
+        switch (request.buttons) {
+        case MessageButtons::Ok:
+            return answer == Answer::Ok;
+        case MessageButtons::OkCancel:
+            return answer == Answer::Ok || answer == Answer::Cancel;
+        case MessageButtons::YesNo:
+            return answer == Answer::Yes || answer == Answer::No;
+        case MessageButtons::YesNoCancel:
+            return answer != Answer::Ok;
+        }
+        return false;
+    };
+    for (const Choice &choice : choices) {
+        if (!offered(choice.answer))
+            continue;
+        box.addButton(choice.button);
+        if (choice.answer == request.defaultAnswer)
+            box.setDefaultButton(choice.button);
+    }
+    const int result = box.exec();
+    for (const Choice &choice : choices)
+        if (result == choice.button)
+            return choice.answer;
+    // Closing the box with Escape or the window's close button.
+    return offered(Answer::Cancel) ? Answer::Cancel
+                                   : (offered(Answer::No) ? Answer::No : Answer::Ok);
+}
+
+std::optional<Rgb> QtPlatform::chooseColor(Rgb initial)
+{
+    const QColor chosen = QColorDialog::getColor(
+        QColor(redOf(initial), greenOf(initial), blueOf(initial)), parent_);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return rgb(chosen.red(), chosen.green(), chosen.blue());
+}
+
+void QtPlatform::setBusy(bool busy)
+{
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void QtPlatform::beep() { QApplication::beep(); }
+
+} // namespace strativa

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform.h"
+
+class QWidget;
+
+namespace strativa {
+
+class QtPlatform : public Platform
+{
+public:
+    // Dialogs are centred on the parent's window, when there is one.
+    void setDialogParent(QWidget *parent) { parent_ = parent; }
+
+    std::optional<QString> openFileName(const FileDialogRequest &request) override;
+    std::optional<QString> saveFileName(const FileDialogRequest &request) override;
+    Answer message(const MessageRequest &request) override;
+    std::optional<Rgb> chooseColor(Rgb initial) override;
+    void setBusy(bool busy) override;
+    void beep() override;
+
+    // "Dip Files (*.dip)|*.dip|All Files (*.*)|*.*" as Qt's "Dip Files (*.dip);;All Files (*)".
+    static QStringList qtFilters(const QString &barFilter);
+
+private:
+    QWidget *parent_ = nullptr;
+};
+
+} // namespace strativa

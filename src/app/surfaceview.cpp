@@ -1,0 +1,57 @@
+#include "surfaceview.h"
+
+#include "model/project.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace strativa {
+
+namespace {
+
+double twipsX(const QMouseEvent *event) { return event->position().x() * kTwipsPerPixel; }
+double twipsY(const QMouseEvent *event) { return event->position().y() * kTwipsPerPixel; }
+
+} // namespace
+
+SurfaceView::SurfaceView(QWidget *parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SurfaceView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.drawImage(event->rect(), surface_.image(), event->rect());
+}
+
+void SurfaceView::resizeEvent(QResizeEvent *)
+{
+    if (surface_.pixelSize() != size()) {
+        surface_.resize(size());
+        emit resized();
+    }
+}
+
+void SurfaceView::mousePressEvent(QMouseEvent *event)
+{
+    emit mouseDown(event->button(), twipsX(event), twipsY(event));
+}
+
+void SurfaceView::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMove(event->buttons(), twipsX(event), twipsY(event));
+}
+
+void SurfaceView::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit mouseUp(event->button(), twipsX(event), twipsY(event));
+}
+
+void SurfaceView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    emit doubleClick(twipsX(event), twipsY(event));
+}
+
+} // namespace strativa

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "project.h"
+
+class QIODevice;
+
+namespace strativa {
+
+class ListReader;
+
+// Reads the readings of a dip file: four fields a reading (depth, dip, azimuth, quality) in
+// the free format of ListReader. Fields where a depth is expected that are not numbers
+// (header words) are skipped one at a time. The result is sorted by depth, its numeric
+// qualities turned into classes where a scale is recognised, and its pole vectors computed;
+// passesFilter is left for the data filter.
+// Throws FormatError (binary data, a reading cut short, more than kMaxReadings readings,
+// fewer than two) or ConversionError (a dip or azimuth that is not a number).
+DipDataSet readDipReadings(ListReader &reader);
+
+// Opens and reads a dip file; throws IoError when it cannot be opened.
+DipDataSet readDipFile(const QString &path);
+
+// Puts freshly read readings into the project: the old well's readings, horizons,
+// interpretations and well name go, the depth window becomes the data's range.
+void installReadings(Project &project, DipDataSet readings);
+
+// Heapsort of rows 1..n of the four columns together by ascending depth. Readings of equal
+// depth come out in the order this particular sort leaves them, which earlier files and
+// printouts reflect, so it is kept as it is rather than replaced by a stable sort.
+struct RawReading
+{
+    double depth = 0;
+    Loose dip;
+    Loose azimuth;
+    Loose quality;
+};
+void sortReadingsByDepth(int n, std::vector<RawReading> &rows);
+
+// Turns numeric qualities into the classes A to D: on a 0-4 scale when the largest is at most
+// 5, on a 0-100 scale when it is above 50; between the two the numbers stay. A file whose
+// first quality is already a letter is left alone. Stops quietly at a quality that is text.
+void setQualityClasses(DipDataSet &data);
+
+// Pole vectors from the raw dips and azimuths.
+void computePoleVectors(DipDataSet &data);
+
+} // namespace strativa

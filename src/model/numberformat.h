@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace strativa {
+
+// A number in the shortest form the project and export files use: up to 15 significant
+// digits, no leading zero before the decimal point (".5", "-.25"), exponent form "1E+20"
+// outside the range that plain digits show. No blanks of its own.
+QString formatShortest(double value);
+
+// A number through a digit pattern of the read-outs and labels: "#####", "####0",
+// "####0.0", "##0". The value is rounded to the pattern's decimals, halves away from zero;
+// a '#' prints nothing for a zero integer part, so 0 through "#####" is an empty text.
+QString formatPattern(double value, QStringView pattern);
+
+} // namespace strativa

@@ -1,0 +1,175 @@
+#include "dadplot.h"
+
+#include "surface.h"
+
+#include "model/appinfo.h"
+#include "model/numberformat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace strativa {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+const QString kDigits = QStringLiteral("00000");
+
+// Runs f with the font size changed, putting the size back afterwards.
+template <typename F> void withFontSize(Surface &surface, double size, F f)
+{
+    const double saved = surface.fontSize;
+    surface.fontSize = size;
+    f();
+    surface.fontSize = saved;
+}
+
+// Labels above a track: in the small font, centred on x, one text height above the first tick.
+void printScaleLabel(Surface &surface, const QString &label, double x, double firstTickY)
+{
+    surface.currentX = x - surface.textWidth(label) / 2;
+    surface.currentY = firstTickY - surface.textHeight(kDigits);
+    surface.print(label);
+}
+
+void printTitle(Surface &surface, const QString &title, double centreX, double top)
+{
+    surface.currentX = centreX - surface.textWidth(title) / 2;
+    surface.currentY = top;
+    surface.print(title);
+}
+
+// Index range of the readings whose depth lies in [top, bottom]; the depths are sorted.
+std::pair<int, int> windowRange(const DipDataSet &data, const DepthWindow &window)
+{
+    const auto first = std::lower_bound(data.depth.begin(), data.depth.end(), window.top);
+    const auto last = std::upper_bound(first, data.depth.end(), window.bottom);
+    return {int(first - data.depth.begin()), int(last - data.depth.begin())};
+}
+
+} // namespace
+
+int dadDipInterval(int dadLimit)
+{
+    switch (dadLimit) {
+    case 60:
+        return 10;
+    case 30:
+    case 20:
+        return 5;
+    case 10:
+        return 2;
+    default: // 90 and 45
+        return 15;
+    }
+}
+
+void drawDadPlot(Surface &surface, const Project &project, const DepthAxis &axis,
+                 const QString &smoothingCaption)
+{
+    const DisplaySettings &display = project.display;
+    const DipDataSet &data = project.data;
+    const int dadLimit = display.dadLimit;
+    const double firstY = axis.y(axis.firstTick);
+    const double lastY = axis.y(axis.lastTick);
+
+    surface.cls();
+    surface.drawWidth = 1;
+    surface.fillStyle = FillStyle::Solid; // symbols and colour-bar boxes are filled
+    surface.fontName = QStringLiteral("Arial");
+    const double h = surface.textHeight(kDigits);
+
+    if (!smoothingCaption.isEmpty()) {
+        surface.currentX = kDipTrackLeft;
+        surface.currentY = lastY;
+        surface.print(smoothingCaption);
+    }
+
+    surface.currentX = kDipTrackLeft;
+    surface.currentY = firstY - 3.8 * h;
+    surface.print(project.shownInterpretationName);
+    surface.currentX = kDipTrackLeft;
+    surface.currentY = firstY - 2.9 * h;
+    surface.print(project.well.wellName);
+
+    // Dip track: depth grid and labels, dip grid and labels, title.
+    const double halfDigit = surface.textWidth(QStringLiteral("0")) / 2;
+    for (double tick = axis.firstTick; tick <= axis.lastTick; tick += axis.tickStep) {
+        const double y = axis.y(tick);
+        surface.line(kDipTrackLeft, y, kDipTrackLeft + kDipTrackWidth, y);
+        const QString label = formatPattern(tick, u"#####");
+        surface.currentX = kDipTrackLeft - halfDigit - surface.textWidth(label);
+        surface.currentY = y - h / 2;
+        surface.print(label);
+    }
+    const int interval = dadDipInterval(dadLimit);
+    for (int dip = 0; dip <= dadLimit; dip += interval)
+        surface.line(dadDipX(dip, dadLimit), firstY, dadDipX(dip, dadLimit), lastY);
+    withFontSize(surface, 7, [&] {
+        for (int dip = 0; dip <= dadLimit; dip += interval)
+            printScaleLabel(surface, formatPattern(dip, u"####0"), dadDipX(dip, dadLimit), firstY);
+    });
+    printTitle(surface, QStringLiteral("Dip (degrees)"), kDipTrackLeft + kDipTrackWidth / 2,
+               firstY - 1.8 * h);
+
+    // Readings of the dip track, with their tadpole tails pointing in the dip direction.
+    const auto [begin, end] = windowRange(data, project.window);
+    const double r = display.symbolRadius;
+    const ColorZones &zones = project.zones;
+    auto shown = [&](int i) { return data.passesFilter[i] && data.dipShown[i] <= dadLimit; };
+    auto symbol = [&](int i, double x, double y) {
+        const Rgb zoneColour = zones.zoneColor[zoneOf(zones, data.depth[i])];
+        surface.fillColor = zoneColour;
+        surface.circle(x, y, r, display.symbolOutline ? qbColor(0) : zoneColour);
+    };
+    for (int i = begin; i < end; ++i) {
+        if (!shown(i))
+            continue;
+        const double x = dadDipX(data.dipShown[i], dadLimit);
+        const double y = axis.y(data.depth[i]);
+        if (display.showTadpoles) {
+            const double a = data.azimuthShown[i] * kPi / 180;
+            surface.line(x, y, x + 5 * r * std::sin(a), y - 5 * r * std::cos(a));
+        }
+        symbol(i, x, y);
+    }
+
+    // Azimuth track: depth grid, azimuth grid every 45 degrees, labels every 90, title.
+    for (double tick = axis.firstTick; tick <= axis.lastTick; tick += axis.tickStep)
+        surface.line(kAzimuthTrackLeft, axis.y(tick), kAzimuthTrackRight, axis.y(tick));
+    for (int azimuth = -180; azimuth <= 180; azimuth += 45)
+        surface.line(dadAzimuthX(azimuth), firstY, dadAzimuthX(azimuth), lastY);
+    withFontSize(surface, 7, [&] {
+        for (int azimuth = -180; azimuth <= 180; azimuth += 90)
+            printScaleLabel(surface, formatPattern(azimuth < 0 ? azimuth + 360 : azimuth, u"####0"),
+                            dadAzimuthX(azimuth), firstY);
+    });
+    printTitle(surface, QStringLiteral("Azimuth (degrees)"), kAzimuthTrackCentre, firstY - 1.8 * h);
+
+    for (int i = begin; i < end; ++i)
+        if (shown(i))
+            symbol(i, dadAzimuthX(data.azimuthShown[i]), axis.y(data.depth[i]));
+
+    drawWindowMarkers(surface, axis);
+
+    withFontSize(surface, 7, [&] {
+        surface.currentX = kDipTrackLeft;
+        surface.currentY = lastY + surface.textHeight(kDigits);
+        surface.print(QString::fromUtf8(kNoticeLine));
+    });
+}
+
+void drawWindowMarkers(Surface &surface, const DepthAxis &axis)
+{
+    const Rgb savedColour = surface.foreColor;
+    surface.drawWidth = 2;
+    surface.foreColor = rgb(255, 0, 0);
+    surface.drawMode = DrawMode::NotXorPen;
+    surface.line(kMarkerLeft, axis.topY, kMarkerRight, axis.topY);
+    surface.line(kMarkerLeft, axis.bottomY, kMarkerRight, axis.bottomY);
+    surface.foreColor = savedColour;
+    surface.drawMode = DrawMode::CopyPen;
+    surface.drawWidth = 1;
+}
+
+} // namespace strativa

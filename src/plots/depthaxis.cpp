@@ -1,0 +1,111 @@
+#include "depthaxis.h"
+
+#include "surface.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace strativa {
+
+int tickStepFor(double top, double bottom)
+{
+    struct Rung
+    {
+        double limit;
+        int step;
+    };
+    static constexpr Rung ladder[] = {{1.1, 1},   {2.2, 2},   {5.5, 5},    {11, 10},
+                                      {22, 20},   {55, 50},   {110, 100},  {220, 200},
+                                      {550, 500}, {1100, 1000}};
+    const double r = (bottom - top) / 10;
+    for (const Rung &rung : ladder)
+        if (r <= rung.limit)
+            return rung.step;
+    return 2000;
+}
+
+DepthAxis computeDepthScale(const DepthWindow &window, double innerHeight)
+{
+    DepthAxis axis;
+    axis.tickStep = tickStepFor(window.top, window.bottom);
+    const double step = axis.tickStep;
+    axis.firstTick = std::floor(window.top / step) * step;
+    axis.lastTick = std::ceil(window.bottom / step) * step;
+    // Every reading at one depth that is a whole number of steps would give an axis of no
+    // length; one step keeps the scale finite.
+    if (axis.lastTick <= axis.firstTick)
+        axis.lastTick = axis.firstTick + step;
+    axis.depthScale = std::max(innerHeight - 2000, 1.0) / (axis.lastTick - axis.firstTick);
+    axis.topY = axis.y(window.top);
+    axis.bottomY = axis.y(window.bottom);
+    return axis;
+}
+
+DepthWindow windowFromMarkers(const DepthAxis &axis)
+{
+    return {axis.depthAt(axis.topY), axis.depthAt(axis.bottomY)};
+}
+
+bool syncScrollBar(ScrollRange &scroll, const DepthAxis &axis, bool resetRange)
+{
+    const int firstTick = int(axis.firstTick);
+    if (resetRange) {
+        scroll.minimum = firstTick;
+        scroll.maximum = int(axis.lastTick);
+        scroll.value = scroll.minimum;
+    }
+    scroll.smallStep = axis.tickStep;
+    scroll.largeStep = 5 * axis.tickStep;
+    if (scroll.value == firstTick)
+        return false;
+    scroll.value = std::max(firstTick, scroll.minimum);
+    return true;
+}
+
+void resetColorZones(ColorZones &zones, const DipDataSet &data)
+{
+    if (data.empty())
+        return;
+    const double first = data.depth.front();
+    const double last = data.depth.back();
+    for (int k = 0; k < zones.zoneCount; ++k)
+        zones.boundary[k] = first + (last - first) * k / zones.zoneCount;
+    zones.boundary[zones.zoneCount] = last;
+}
+
+int zoneOf(const ColorZones &zones, double depth)
+{
+    int zone = 0;
+    for (int k = 0; k < zones.zoneCount; ++k)
+        if (zones.boundary[k] < depth)
+            zone = k;
+    return zone;
+}
+
+void drawColorBar(Surface &surface, const ColorZones &zones, const DepthWindow &window,
+                  const DepthAxis &axis)
+{
+    const double top = window.top;
+    const double bottom = window.bottom;
+    for (int k = 0; k < zones.zoneCount; ++k) {
+        const double b0 = zones.boundary[k];
+        const double b1 = zones.boundary[k + 1];
+        double from = 0;
+        double to = 0;
+        if (b0 <= top && top < b1 && b1 <= bottom) {
+            from = top, to = b1;
+        } else if (b0 < top && b1 > bottom) {
+            from = top, to = bottom;
+        } else if (b0 >= top && b1 <= bottom) {
+            from = b0, to = b1;
+        } else if (top <= b0 && b0 <= bottom && bottom < b1) {
+            from = b0, to = bottom;
+        } else {
+            continue;
+        }
+        surface.fillColor = zones.zoneColor[k];
+        surface.box(kColorBarLeft, axis.y(from), kColorBarRight, axis.y(to));
+    }
+}
+
+} // namespace strativa

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "model/project.h"
+
+namespace strativa {
+
+class Surface;
+
+// Layout of the depth displays in twips: the first tick sits at y = 1250 and the last tick
+// 750 twips above the bottom of the main window's drawing area.
+inline constexpr double kAxisTopY = 1250;
+inline constexpr double kAzimuthTrackLeft = 2490;
+inline constexpr double kColorBarLeft = kAzimuthTrackLeft + 1560;  // 4050
+inline constexpr double kColorBarRight = kAzimuthTrackLeft + 1740; // 4230
+
+// The shared depth axis of the depth display and the longitudinal/transverse plot, computed
+// from the depth window for the current drawing height.
+struct DepthAxis
+{
+    int tickStep = 1;
+    double firstTick = 0; // top rounded down to a whole step
+    double lastTick = 1;  // bottom rounded up to a whole step
+    double depthScale = 1; // twips per depth unit
+    double topY = kAxisTopY;
+    double bottomY = kAxisTopY;
+
+    double y(double depth) const { return kAxisTopY + (depth - firstTick) * depthScale; }
+    double depthAt(double y) const { return firstTick + (y - kAxisTopY) / depthScale; }
+};
+
+// The depth tick interval for a window: the ladder 1, 2, 5, 10, ... 1000, 2000 picked from a
+// tenth of the window's span.
+int tickStepFor(double top, double bottom);
+
+// The axis for the window on a main window whose inner height is innerHeight twips. The axis
+// spans at least one tick step, so a window of a single depth still has a scale.
+DepthAxis computeDepthScale(const DepthWindow &window, double innerHeight);
+
+// The window whose edges lie at the axis's topY and bottomY: a change of the drawing height
+// keeps the depths of the window edges.
+DepthWindow windowFromMarkers(const DepthAxis &axis);
+
+// The vertical scroll bar over the depth axis, in depth units.
+struct ScrollRange
+{
+    int minimum = 0;
+    int maximum = 0;
+    int value = 0;
+    int smallStep = 1;
+    int largeStep = 5;
+};
+
+// Brings the scroll bar to the axis. While a project is being loaded the range becomes the
+// tick range of the whole data set; afterwards only the steps and the value follow the axis.
+// Returns true when the value was changed (so the change the scroll bar reports is the
+// program's, not the user's).
+bool syncScrollBar(ScrollRange &scroll, const DepthAxis &axis, bool resetRange);
+
+// Even split of the data's depth range into the current number of zones.
+void resetColorZones(ColorZones &zones, const DipDataSet &data);
+
+// The zone of a depth: the deepest zone whose top lies above it; a depth exactly on a
+// boundary belongs to the zone above.
+int zoneOf(const ColorZones &zones, double depth);
+
+// The colour bar right of the azimuth track: each zone's part inside the window as a box
+// filled with its colour.
+void drawColorBar(Surface &surface, const ColorZones &zones, const DepthWindow &window,
+                  const DepthAxis &axis);
+
+} // namespace strativa

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "surface.h"
+
+#include <QFont>
+#include <QImage>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace strativa {
+
+// A surface backed by an image of 15 twips to the pixel: what the windows show and what a
+// bitmap file holds. The not-xor pen is a raster operation, so an overlay drawn twice
+// restores the image bit for bit. Symbols are stamped from small pre-rendered images, one per
+// radius, outline and fill, which draws tens of thousands of readings in a few milliseconds.
+class ImageSurface : public Surface
+{
+public:
+    explicit ImageSurface(QSize pixels = QSize(1, 1));
+    ~ImageSurface() override;
+
+    // A new blank image of this size; what was drawn is gone.
+    void resize(QSize pixels);
+    QSize pixelSize() const { return image_.size(); }
+    Rgb backColor = rgb(255, 255, 255);
+
+    // The image as drawn so far.
+    const QImage &image();
+    bool saveBmp(const QString &path);
+
+    void cls() override;
+    void line(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) override;
+    void box(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) override;
+    void circle(double x, double y, double radius, Rgb colour) override;
+    void print(const QString &text) override;
+    double textWidth(const QString &text) override;
+    double textHeight(const QString &text) override;
+    double scaleWidth() const override;
+    double scaleHeight() const override;
+
+private:
+    struct Stamp
+    {
+        int radius;
+        Rgb outline;
+        Rgb fill;
+        bool solid;
+        QImage image;
+    };
+
+    QPainter &painter();
+    void endPainting();
+    void preparePen(Rgb colour, bool withBrush);
+    const QFont &font();
+    const Stamp &stamp(int radius, Rgb outline);
+
+    QImage image_;
+    std::unique_ptr<QPainter> painter_;
+    QFont font_;
+    QString fontKeyName_;
+    double fontKeySize_ = -1;
+    bool fontKeyBold_ = false;
+    std::vector<Stamp> stamps_;
+    std::size_t lastStamp_ = 0;
+};
+
+} // namespace strativa
