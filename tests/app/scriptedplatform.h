@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/platform.h"
+
+#include <deque>
+#include <vector>
+
+namespace strativa {
+
+// Answers every question of the program from queues filled by the test, and records what was
+// asked. A question with no queued answer fails the test loudly.
+class ScriptedPlatform : public Platform
+{
+public:
+    std::deque<std::optional<QString>> fileAnswers;
+    std::deque<Answer> messageAnswers;
+    std::deque<std::optional<Rgb>> colorAnswers;
+
+    std::vector<FileDialogRequest> fileRequests;
+    std::vector<MessageRequest> messages;
+    std::vector<Rgb> colorRequests;
+    int beeps = 0;
+    int busyDepth = 0;
+
+    std::optional<QString> openFileName(const FileDialogRequest &request) override
+    {
+        fileRequests.push_back(request);
+        return next(fileAnswers, "open file");
+    }
+    std::optional<QString> saveFileName(const FileDialogRequest &request) override
+    {
+        fileRequests.push_back(request);
+        return next(fileAnswers, "save file");
+    }
+    Answer message(const MessageRequest &request) override
+    {
+        messages.push_back(request);
+        if (request.buttons == MessageButtons::Ok && messageAnswers.empty())
+            return Answer::Ok;
+        return next(messageAnswers, "message");
+    }
+    std::optional<Rgb> chooseColor(Rgb initial) override
+    {
+        colorRequests.push_back(initial);
+        return next(colorAnswers, "colour");
+    }
+    void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
+    void beep() override { ++beeps; }
+
+private:
+    template <typename T> static T next(std::deque<T> &queue, const char *what)
+    {
+        if (queue.empty())
+            throw std::logic_error(std::string("no scripted answer for a ") + what + " dialog");
+        T answer = std::move(queue.front());
+        queue.pop_front();
+        return answer;
+    }
+};
+
+} // namespace strativa

@@ -1,0 +1,296 @@
+#include "scriptedplatform.h"
+
+#include "app/dipmain.h"
+#include "app/toolbar.h"
+#include "model/project.h"
+#include "plots/imagesurface.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace strativa;
+
+namespace {
+
+const QString kSmall = QStringLiteral(STRATIVA_TEST_DATA "/small.dip");
+const QString kWords = QStringLiteral(STRATIVA_TEST_DATA "/words.txt");
+const QString kAnticline = QStringLiteral(STRATIVA_SAMPLES "/anticline.dip");
+
+const char *const kProjectItems[] = {
+    "mnusaveproj", "mnusproj",   "mnugraphic", "mnugdad", "mnuexport",  "mnuinterp",
+    "mnuwellinfo", "mnutopedit", "mnuncolors", "mnudva",  "mnutangent", "mnufull",
+    "mnuzoom",     "mnuunzoom",  "mnulongtran", "mnuprint"};
+const char *const kGreyedTools[] = {"Toolwell", "tooldva", "tooltan", "toolprint",
+                                    "toollong", "toolfull", "toolplus", "toolminus"};
+
+class DipmainTest : public testing::Test
+{
+protected:
+    DipmainTest() : window(project, platform, QSize(1280, 1024))
+    {
+        window.show();
+        QApplication::processEvents();
+    }
+
+    QAction *item(const char *name) { return window.findChild<QAction *>(QString::fromLatin1(name)); }
+    ToolImage *tool(const char *name)
+    {
+        return window.findChild<ToolImage *>(QString::fromLatin1(name));
+    }
+    bool projectCommandsEnabled()
+    {
+        bool all = true;
+        bool none = true;
+        for (const char *name : kProjectItems) {
+            all = all && item(name)->isEnabled();
+            none = none && !item(name)->isEnabled();
+        }
+        for (const char *name : kGreyedTools) {
+            const bool greyed = tool(name)->shown() == ToolImage::Greyed;
+            all = all && !greyed;
+            none = none && greyed;
+        }
+        EXPECT_TRUE(all || none) << "project commands half enabled";
+        return all;
+    }
+    int colouredPixels()
+    {
+        const QImage &image = window.dadSurface().image();
+        int count = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() != c.green() || c.green() != c.blue();
+            }
+        return count;
+    }
+    void newProject(const QString &path)
+    {
+        platform.fileAnswers.push_back(path);
+        item("mnunewproj")->trigger();
+    }
+
+    Project project;
+    ScriptedPlatform platform;
+    Dipmain window;
+};
+
+} // namespace
+
+TEST_F(DipmainTest, StartsWithoutAProject)
+{
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Strativa SCAT Analysis"));
+    EXPECT_EQ(window.pos(), QPoint(0, 0));
+    EXPECT_EQ(window.height(), 1024);
+    EXPECT_FALSE(projectCommandsEnabled());
+    EXPECT_FALSE(item("mnugdva")->isEnabled());
+    for (const char *name : {"toolnew", "toolopen", "toolsave", "ToolHelp"})
+        EXPECT_EQ(tool(name)->shown(), ToolImage::Normal) << name;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(window.findChild<QRadioButton *>(QStringLiteral("Option1_%1").arg(i))->isEnabled());
+    for (const char *label : {"Label2", "Label3", "Label4", "Label5"})
+        EXPECT_FALSE(window.findChild<QLabel *>(QString::fromLatin1(label))->isVisible());
+    EXPECT_TRUE(item("mnuplottops")->isChecked());
+    EXPECT_TRUE(item("mnusym2")->isChecked());
+    EXPECT_TRUE(item("mnu45")->isChecked());
+    EXPECT_TRUE(item("mnu18bin")->isChecked());
+    EXPECT_TRUE(item("mnu8")->isChecked());
+    EXPECT_FALSE(item("mnu10t")->isChecked());
+}
+
+TEST_F(DipmainTest, MenusCarryTheirCaptionsInOrder)
+{
+    QStringList top;
+    for (QAction *action : window.menuBar()->actions())
+        top << action->text();
+    EXPECT_EQ(top, (QStringList{"&File", "&View", "&Preferences", "&Help"}));
+    QStringList file;
+    for (QAction *action : window.findChild<QMenu *>(QStringLiteral("mnufile"))->actions())
+        file << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(file, (QStringList{"&New Project", "&Open Project...", "&Save Project",
+                                 "Sa&ve Project As...", "Save &Bitmap", "E&xport Data", "&Print",
+                                 "-", "&Exit"}));
+    EXPECT_EQ(item("mnu10t")->text(), QStringLiteral("10 degrees"));
+    EXPECT_EQ(item("mnuLTPlunge")->text(), QStringLiteral("&Define L, Plunge and Vertex"));
+}
+
+TEST_F(DipmainTest, NewProjectEndToEnd)
+{
+    newProject(kSmall);
+    ASSERT_EQ(platform.fileRequests.size(), 1u);
+    EXPECT_EQ(platform.fileRequests[0].title, QStringLiteral("Open Dip File"));
+    EXPECT_EQ(platform.fileRequests[0].filter,
+              QStringLiteral("Dip Files (*.dip)|*.dip|All Files (*.*)|*.*"));
+    EXPECT_TRUE(platform.messages.empty()); // nothing changed yet: no save prompt
+    EXPECT_TRUE(project.loaded);
+    EXPECT_TRUE(project.projectChanged);
+    EXPECT_EQ(project.projectFileName, kSmall);
+    EXPECT_EQ(project.data.count(), 4);
+    EXPECT_EQ(project.data.passesFilter, (std::vector<char>{1, 1, 1, 1}));
+    EXPECT_EQ(project.zones.boundary[0], 1200);
+    EXPECT_EQ(project.zones.boundary[project.zones.zoneCount], 1300);
+    EXPECT_TRUE(projectCommandsEnabled());
+    EXPECT_TRUE(window.findChild<QRadioButton *>(QStringLiteral("Option1_0"))->isChecked());
+    EXPECT_TRUE(window.findChild<QRadioButton *>(QStringLiteral("Option1_1"))->isEnabled());
+    EXPECT_GT(colouredPixels(), 20);
+    EXPECT_EQ(platform.busyDepth, 0);
+
+    const QScrollBar *scroll = window.findChild<QScrollBar *>(QStringLiteral("VScroll1"));
+    EXPECT_EQ(scroll->minimum(), int(window.depthAxis().firstTick));
+    EXPECT_EQ(scroll->maximum(), int(window.depthAxis().lastTick));
+
+    // A second New asks about the unsaved project first; Cancel ends the command there.
+    platform.messageAnswers.push_back(Answer::Cancel);
+    item("mnunewproj")->trigger();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, QStringLiteral("Warning"));
+    EXPECT_EQ(platform.messages[0].text,
+              QStringLiteral("Project information has changed.\nSave changes?"));
+    EXPECT_EQ(platform.messages[0].defaultAnswer, Answer::No);
+    EXPECT_EQ(platform.fileRequests.size(), 1u);
+
+    // No: goes on without saving.
+    platform.messageAnswers.push_back(Answer::No);
+    newProject(kAnticline);
+    EXPECT_EQ(project.data.count(), 344);
+}
+
+TEST_F(DipmainTest, CancelledDialogBeepsAndKeepsTheProject)
+{
+    newProject(kSmall);
+    const QImage shown = window.dadSurface().image().copy();
+    project.projectChanged = false;
+    platform.fileAnswers.push_back(std::nullopt);
+    item("mnunewproj")->trigger();
+    EXPECT_EQ(platform.beeps, 1);
+    EXPECT_EQ(project.data.count(), 4);
+    EXPECT_TRUE(projectCommandsEnabled());
+    EXPECT_EQ(window.dadSurface().image(), shown);
+    EXPECT_EQ(platform.busyDepth, 0);
+}
+
+TEST_F(DipmainTest, RefusedFileKeepsThePreviousProjectOnScreen)
+{
+    newProject(kSmall);
+    project.projectChanged = false;
+    const QImage shown = window.dadSurface().image().copy();
+    for (const QString &bad : {kWords, QStringLiteral("/no/such/file.dip")}) {
+        platform.messages.clear();
+        newProject(bad);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].title, QStringLiteral("Open Data File"));
+        EXPECT_EQ(platform.messages[0].text, QStringLiteral("This is not a valid Strativa data file."));
+        EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
+        EXPECT_FALSE(projectCommandsEnabled());
+        EXPECT_EQ(project.data.count(), 4);
+        EXPECT_EQ(project.projectFileName, kSmall);
+        EXPECT_EQ(window.dadSurface().image(), shown);
+    }
+    EXPECT_EQ(platform.beeps, 2);
+    EXPECT_EQ(platform.busyDepth, 0);
+}
+
+TEST_F(DipmainTest, ToolbarButtonsPressAndRelease)
+{
+    // A greyed button does nothing.
+    QTest::mousePress(tool("toolfull"), Qt::LeftButton);
+    EXPECT_EQ(tool("toolfull")->shown(), ToolImage::Greyed);
+    QTest::mouseRelease(tool("toolfull"), Qt::LeftButton);
+
+    // The New button runs New Project at the release, not at the press.
+    platform.fileAnswers.push_back(kSmall);
+    QTest::mousePress(tool("toolnew"), Qt::LeftButton);
+    EXPECT_EQ(tool("toolnew")->shown(), ToolImage::Pressed);
+    EXPECT_TRUE(platform.fileRequests.empty());
+    QTest::mouseRelease(tool("toolnew"), Qt::LeftButton);
+    EXPECT_EQ(tool("toolnew")->shown(), ToolImage::Normal);
+    EXPECT_EQ(project.data.count(), 4);
+    EXPECT_EQ(tool("toolfull")->shown(), ToolImage::Normal);
+}
+
+TEST_F(DipmainTest, HoverCaptionsAppearAfterTheTimer)
+{
+    item("mnutoolhelp")->trigger();
+    EXPECT_TRUE(item("mnutoolhelp")->isChecked());
+    QWidget *strip = window.findChild<QWidget *>(QStringLiteral("Picture5"));
+    EXPECT_TRUE(strip->isVisible());
+
+    auto *label1 = window.findChild<QLabel *>(QStringLiteral("Label1"));
+    auto *label6 = window.findChild<QLabel *>(QStringLiteral("Label6"));
+    QTest::mouseMove(tool("toollong"), QPoint(5, 5));
+    EXPECT_FALSE(label6->isVisible());
+    QTest::qWait(250);
+    EXPECT_TRUE(label6->isVisible());
+    EXPECT_TRUE(label1->isVisible());
+    EXPECT_EQ(label6->text(), QStringLiteral(" Long and Trans Dip Plot "));
+    EXPECT_EQ(label1->text(), QStringLiteral(" Display the Strativa Long and Trans Dip plot  "));
+
+    QTest::mousePress(tool("toolopen"), Qt::LeftButton);
+    EXPECT_FALSE(label6->isVisible());
+    EXPECT_FALSE(label1->isVisible());
+    QTest::mouseRelease(tool("toolopen"), Qt::LeftButton);
+
+    item("mnutoolhelp")->trigger();
+    EXPECT_FALSE(strip->isVisible());
+}
+
+TEST_F(DipmainTest, ViewSettingsRedrawTheDisplay)
+{
+    newProject(kAnticline);
+    const QImage withTadpoles = window.dadSurface().image().copy();
+    item("mnutadpoles")->trigger();
+    EXPECT_FALSE(project.display.showTadpoles);
+    EXPECT_NE(window.dadSurface().image(), withTadpoles);
+
+    item("mnusym6")->trigger();
+    EXPECT_TRUE(item("mnusym6")->isChecked());
+    EXPECT_FALSE(item("mnusym2")->isChecked());
+    EXPECT_EQ(project.display.symbolRadius, 3 * kTwipsPerPixel);
+    EXPECT_FALSE(project.display.symbolOutline);
+
+    // Choosing the same number of colours again still splits the zones evenly.
+    project.zones.boundary[3] += 10;
+    item("mnu8")->trigger();
+    EXPECT_DOUBLE_EQ(project.zones.boundary[3],
+                     project.data.depth.front() +
+                         (project.data.depth.back() - project.data.depth.front()) * 3 / 8);
+    item("mnu4")->trigger();
+    EXPECT_EQ(project.zones.zoneCount, 4);
+    EXPECT_TRUE(item("mnu4")->isChecked());
+    EXPECT_FALSE(item("mnu8")->isChecked());
+}
+
+TEST_F(DipmainTest, ResizeKeepsTheDepthWindow)
+{
+    newProject(kAnticline);
+    project.window = {4100, 4200};
+    window.redrawViews();
+    window.resize(window.width(), 700);
+    QApplication::processEvents();
+    EXPECT_NEAR(project.window.top, 4100, 1e-6);
+    EXPECT_NEAR(project.window.bottom, 4200, 1e-6);
+    EXPECT_EQ(window.dadSurface().pixelSize().height(), window.centralWidget()->height());
+}
+
+TEST_F(DipmainTest, ScrollingMovesTheWindowByTicks)
+{
+    newProject(kAnticline);
+    project.window = {4100, 4150};
+    window.redrawViews();
+    auto *scroll = window.findChild<QScrollBar *>(QStringLiteral("VScroll1"));
+    const DepthAxis before = window.depthAxis();
+    EXPECT_EQ(scroll->value(), int(before.firstTick));
+    scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(project.window.top, before.firstTick + before.tickStep);
+    scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(project.window.top, before.firstTick + 6 * before.tickStep);
+    EXPECT_EQ(project.window.bottom - project.window.top, before.lastTick - before.firstTick);
+}

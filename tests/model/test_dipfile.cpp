@@ -1,0 +1,150 @@
+#include "model/dipfile.h"
+#include "model/errors.h"
+#include "model/listreader.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace strativa;
+
+namespace {
+
+DipDataSet read(const QByteArray &text)
+{
+    ListReader reader(text);
+    return readDipReadings(reader);
+}
+
+QStringList qualities(const DipDataSet &data)
+{
+    QStringList result;
+    for (const Loose &q : data.quality)
+        result << q.toString();
+    return result;
+}
+
+QByteArray readingsWithQualities(std::initializer_list<const char *> qualities)
+{
+    QByteArray text;
+    int depth = 1000;
+    for (const char *q : qualities)
+        text += QByteArray::number(depth++) + " 10 20 " + q + "\r\n";
+    return text;
+}
+
+} // namespace
+
+TEST(DipFile, HeaderLineIsSkipped)
+{
+    const QByteArray body = "1000 5 90 A\r\n1001 6 91 B\r\n";
+    const DipDataSet plain = read(body);
+    const DipDataSet headed = read("Depth Dip Azimuth Quality\r\n" + body);
+    const DipDataSet commaHeaded = read("Depth, Dip, Azimuth, Quality\r\n" + body);
+    EXPECT_EQ(headed.depth, plain.depth);
+    EXPECT_EQ(headed.dipRaw, plain.dipRaw);
+    EXPECT_EQ(commaHeaded.azimuthRaw, plain.azimuthRaw);
+    EXPECT_EQ(qualities(headed), qualities(plain));
+}
+
+TEST(DipFile, ReadingsComeOutInDepthOrder)
+{
+    QFile file(QStringLiteral(STRATIVA_TEST_DATA "/small.dip"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ListReader reader = ListReader::fromDevice(file);
+    const DipDataSet data = readDipReadings(reader);
+    EXPECT_EQ(data.depth, (std::vector<double>{1200, 1250.5, 1275, 1300}));
+    EXPECT_EQ(data.dipRaw, (std::vector<double>{7.25, 12, 0.5, 45}));
+    EXPECT_EQ(data.azimuthRaw, (std::vector<double>{-10, 245, 359.9, 180}));
+    EXPECT_EQ(qualities(data), (QStringList{"B", "A", "D", "C"}));
+    EXPECT_EQ(data.dipShown, data.dipRaw);
+    EXPECT_EQ(data.azimuthShown, data.azimuthRaw);
+
+    Project project;
+    project.horizons.push_back({"Top", 1000.0});
+    project.well.wellName = QStringLiteral("Old well");
+    installReadings(project, data);
+    EXPECT_EQ(project.window.top, 1200);
+    EXPECT_EQ(project.window.bottom, 1300);
+    EXPECT_TRUE(project.horizons.empty());
+    EXPECT_TRUE(project.well.wellName.isEmpty());
+}
+
+TEST(DipFile, EqualDepthsLandWhereTheHeapsortPutsThem)
+{
+    // Three readings at one depth, dips 1, 2, 3 in file order: the heapsort leaves 2, 3, 1.
+    const DipDataSet data = read("1000 1 0 A\n1000 2 0 A\n1000 3 0 A\n");
+    EXPECT_EQ(data.dipRaw, (std::vector<double>{2, 3, 1}));
+
+    std::vector<RawReading> rows(1);
+    for (double depth : {5.0, 3.0, 9.0, 1.0, 3.0, 7.0, 2.0})
+        rows.push_back({depth, depth, 0.0, "A"});
+    sortReadingsByDepth(7, rows);
+    for (int i = 2; i <= 7; ++i)
+        EXPECT_LE(rows[i - 1].depth, rows[i].depth);
+}
+
+TEST(DipFile, QualityScales)
+{
+    struct Case
+    {
+        std::initializer_list<const char *> given;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {{"90", "60", "30", "10"}, {"A", "B", "C", "D"}}, // 0-100 scale
+        {{"4", "3", "2", "1"}, {"A", "B", "C", "D"}},     // 0-4 scale: r = 1, .75, .5, .25
+        {{"40", "30"}, {"40", "30"}},                     // 5 < largest <= 50: no scale
+        {{"100", "75", "0"}, {"A", "B", "D"}},            // 75 is not above three quarters
+        {{"5", "4"}, {"5", "A"}},                         // r above 1 stays as it is
+        {{"A", "7", "b"}, {"A", "7", "b"}},               // letters: not scanned further
+        {{"3", "A", "1"}, {"3", "A", "1"}},               // text among numbers: left alone
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(qualities(read(readingsWithQualities(c.given))), c.expected)
+            << c.expected.join(u',').toStdString();
+}
+
+TEST(DipFile, PoleVectors)
+{
+    const DipDataSet data = read("1000 30 90 A\n1001 30 0 A\n1002 0 123 A\n");
+    EXPECT_NEAR(data.poleVector[0].x, 0.5, 1e-12); // dipping east: pole leans east
+    EXPECT_NEAR(data.poleVector[0].y, 0, 1e-12);
+    EXPECT_NEAR(data.poleVector[0].z, std::sqrt(3.0) / 2, 1e-12);
+    EXPECT_NEAR(data.poleVector[1].y, 0.5, 1e-12);
+    EXPECT_NEAR(data.poleVector[2].z, 1, 1e-12);
+}
+
+TEST(DipFile, RefusedInput)
+{
+    QByteArray tooMany;
+    for (int i = 0; i <= kMaxReadings; ++i)
+        tooMany += QByteArray::number(i) + " 1 2 A\n";
+    const char png[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR 12 13 14 15 16 17 18";
+    const QByteArray binary(png, sizeof png - 1);
+
+    const std::pair<const char *, QByteArray> cases[] = {
+        {"empty", ""},
+        {"words only", "Depth Dip Azimuth Quality\r\n"},
+        {"one reading", "1000 5 90 A\r\n"},
+        {"cut short", "1000 5 90 A\r\n1001 6 91\r\n"},
+        {"25001 readings", tooMany},
+        {"dip not a number", "1000 5 90 A\r\n1001 steep, 91, A\r\n"},
+        {"azimuth not a number", "1000 5 90 A\r\n1001 5 \"north\" A\r\n"},
+        {"binary", binary},
+    };
+    for (const auto &[name, text] : cases)
+        EXPECT_ANY_THROW(read(text)) << name;
+    EXPECT_THROW(readDipFile(QStringLiteral("/no/such/file.dip")), IoError);
+}
+
+TEST(DipFile, ExactlyTheCapacityIsAccepted)
+{
+    QByteArray text;
+    for (int i = 0; i < kMaxReadings; ++i)
+        text += QByteArray::number(kMaxReadings - i) + " 1 2 A\n";
+    const DipDataSet data = read(text);
+    EXPECT_EQ(data.count(), kMaxReadings);
+    EXPECT_EQ(data.depth.front(), 1);
+    EXPECT_EQ(data.depth.back(), kMaxReadings);
+}

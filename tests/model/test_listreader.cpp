@@ -1,0 +1,94 @@
+#include "model/errors.h"
+#include "model/listreader.h"
+
+#include <gtest/gtest.h>
+
+using namespace strativa;
+
+namespace {
+
+std::vector<Loose> allFields(const char *text)
+{
+    ListReader reader{QByteArray(text)};
+    std::vector<Loose> fields;
+    while (!reader.atEnd())
+        fields.push_back(reader.readField());
+    return fields;
+}
+
+} // namespace
+
+TEST(ListReader, SeparatorsAndLineStructure)
+{
+    // Commas, blanks, tabs and line ends all separate; blank lines and CRLF do not matter.
+    const auto fields = allFields("1,2 3\t4\r\n\r\n5\n6\r7");
+    ASSERT_EQ(fields.size(), 7u);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(fields[i], Loose(double(i + 1)));
+}
+
+TEST(ListReader, FieldKinds)
+{
+    struct Case
+    {
+        const char *input;
+        Loose expected;
+    };
+    const Case cases[] = {
+        {"12.5", 12.5},
+        {"-3", -3.0},
+        {"+4", 4.0},
+        {".5", 0.5},
+        {"1e3", 1000.0},
+        {"A", "A"},
+        {"\"quoted, text\"", "quoted, text"},
+        {"\"42\"", "42"}, // quoted digits stay text, but numeric text
+        {"words and more words", "words and more words"}, // text runs to the line end
+        {"12abc", "12abc"},                               // begins like a number, is not one
+        {"-", "-"},
+        {"-inf", "-inf"},
+        {"  A  ", "A"},
+    };
+    for (const Case &c : cases) {
+        const auto fields = allFields(c.input);
+        ASSERT_EQ(fields.size(), 1u) << c.input;
+        EXPECT_EQ(fields[0], c.expected) << c.input;
+    }
+}
+
+TEST(ListReader, TextEndsAtCommaNumberAtBlank)
+{
+    const auto fields = allFields("Depth Dip, Azimuth\n100 2");
+    ASSERT_EQ(fields.size(), 4u);
+    EXPECT_EQ(fields[0], Loose("Depth Dip"));
+    EXPECT_EQ(fields[1], Loose("Azimuth"));
+    EXPECT_EQ(fields[2], Loose(100.0));
+}
+
+TEST(ListReader, ReadingPastTheEndFails)
+{
+    ListReader reader{QByteArray("1 \r\n  ")};
+    EXPECT_FALSE(reader.atEnd());
+    reader.readField();
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_THROW(reader.readField(), FormatError);
+}
+
+TEST(ListReader, WholeLines)
+{
+    ListReader reader{QByteArray("first line, with comma\r\nsecond\n")};
+    EXPECT_EQ(reader.readLine(), QStringLiteral("first line, with comma"));
+    EXPECT_EQ(reader.readLine(), QStringLiteral("second"));
+}
+
+TEST(Loose, Conversions)
+{
+    EXPECT_DOUBLE_EQ(Loose(" 12.5 ").toDouble(), 12.5);
+    EXPECT_THROW(Loose("abc").toDouble(), ConversionError);
+    EXPECT_THROW(Loose("").toDouble(), ConversionError);
+    EXPECT_DOUBLE_EQ(Loose("12abc").leadingNumber(), 12);
+    EXPECT_DOUBLE_EQ(Loose("abc").leadingNumber(), 0);
+    EXPECT_TRUE(Loose("-3e2").isNumeric());
+    EXPECT_FALSE(Loose("3 4").isNumeric());
+    EXPECT_EQ(Loose(0.5).toString(), QStringLiteral(".5"));
+}
