@@ -1,3 +1,6 @@
 #include "app/commandline.h"
 
-int main(int argc, char **argv) { return strativa::runStrativa(argc, argv); }
+int main(int argc, char **argv)
+{
+    return strativa::runStrativa(argc, argv);
+}

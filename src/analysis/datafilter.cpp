@@ -10,15 +10,15 @@ void applyDataFilter(DipDataSet &data, const DataFilter &filter)
     for (int b = 0; b < DataFilter::BoundCount; ++b)
         bound[b] = Loose(filter.bounds[b]).toDouble();
 
-    static const QString letters[] = {QStringLiteral("A"), QStringLiteral("B"),
-                                      QStringLiteral("C"), QStringLiteral("D")};
+    static const QString letters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                      QStringLiteral("D")};
     const auto &checks = filter.qualityChecks;
     for (int i = 0; i < data.count(); ++i) {
         const Loose &quality = data.quality[i];
         bool passes = checks[DataFilter::All] != 0;
         for (int c = 0; c < 4 && !passes; ++c)
-            passes = checks[DataFilter::A + c] != 0 && quality.isText() &&
-                     quality.text() == letters[c];
+            passes =
+                checks[DataFilter::A + c] != 0 && quality.isText() && quality.text() == letters[c];
 
         const double dip = data.dipRaw[i];
         double azimuth = data.azimuthRaw[i];

@@ -40,7 +40,10 @@ public:
     void beep() override {}
 };
 
-void fail(const QString &message) { std::fprintf(stderr, "%s\n", qPrintable(message)); }
+void fail(const QString &message)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
 
 int exportReadings(const QString &in, const QString &out)
 {

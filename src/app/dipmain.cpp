@@ -19,7 +19,7 @@ namespace strativa {
 
 namespace {
 
-constexpr int kToolbarHeight = 29;   // pixels
+constexpr int kToolbarHeight = 29; // pixels
 constexpr int kCaptionStripHeight = 20;
 constexpr int kInfoPanelHeight = 28; // keeps clear of the notice line under the last tick
 constexpr int kScrollBarWidth = 16;  // 240 twips
@@ -41,17 +41,25 @@ const char *const kLongCaptions[12] = {
     " Unzoom to previous depth range ",
 };
 const char *const kShortCaptions[12] = {
-    " Open a Project ", " Save Project ",   " Tangent Plot ",
-    " Print All ",      " New Project ",    " Dip versus Azimuth Plot ",
-    " Long and Trans Dip Plot ", " Full Range ", " Well Information and Horizons ",
-    " Zoom ",           " Help Contents ",  " Unzoom ",
+    " Open a Project ",
+    " Save Project ",
+    " Tangent Plot ",
+    " Print All ",
+    " New Project ",
+    " Dip versus Azimuth Plot ",
+    " Long and Trans Dip Plot ",
+    " Full Range ",
+    " Well Information and Horizons ",
+    " Zoom ",
+    " Help Contents ",
+    " Unzoom ",
 };
 
 // Menu items that need a project: disabled until one is built or opened.
-const char *const kProjectMenuItems[] = {
-    "mnusaveproj", "mnusproj",   "mnugraphic", "mnugdad", "mnuexport",  "mnuinterp",
-    "mnuwellinfo", "mnutopedit", "mnuncolors", "mnudva",  "mnutangent", "mnufull",
-    "mnuzoom",     "mnuunzoom",  "mnulongtran", "mnuprint"};
+const char *const kProjectMenuItems[] = {"mnusaveproj", "mnusproj",  "mnugraphic",  "mnugdad",
+                                         "mnuexport",   "mnuinterp", "mnuwellinfo", "mnutopedit",
+                                         "mnuncolors",  "mnudva",    "mnutangent",  "mnufull",
+                                         "mnuzoom",     "mnuunzoom", "mnulongtran", "mnuprint"};
 
 } // namespace
 
@@ -94,7 +102,10 @@ Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget
 
 Dipmain::~Dipmain() = default;
 
-ImageSurface &Dipmain::dadSurface() { return picture3_->surface(); }
+ImageSurface &Dipmain::dadSurface()
+{
+    return picture3_->surface();
+}
 
 QAction *Dipmain::addItem(QMenu *menu, const QString &name, const QString &caption,
                           void (Dipmain::*handler)())
@@ -114,7 +125,10 @@ QMenu *Dipmain::addSubmenu(QMenu *menu, const QString &name, const QString &capt
     return submenu;
 }
 
-QAction *Dipmain::item(const QString &name) const { return findChild<QAction *>(name); }
+QAction *Dipmain::item(const QString &name) const
+{
+    return findChild<QAction *>(name);
+}
 
 void Dipmain::buildMenus()
 {
@@ -167,8 +181,8 @@ void Dipmain::buildMenus()
                                        tr("Large (black outline)"), tr("Small (no outline)"),
                                        tr("Medium (no outline)"),   tr("Large (no outline)")};
     for (int type = 1; type <= 6; ++type) {
-        QAction *item = addItem(symbols, QStringLiteral("mnusym%1").arg(type),
-                                symbolCaptions[type - 1]);
+        QAction *item =
+            addItem(symbols, QStringLiteral("mnusym%1").arg(type), symbolCaptions[type - 1]);
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, type] { mnusym_Click(type); });
     }
@@ -192,8 +206,8 @@ void Dipmain::buildMenus()
             ->setCheckable(true);
     QMenu *colours = addSubmenu(pref, "mnuncolors", tr("Number of &Colors"));
     for (int count = 1; count <= kMaxZones; ++count) {
-        QAction *item = addItem(colours, QStringLiteral("mnu%1").arg(count),
-                                QString::number(count));
+        QAction *item =
+            addItem(colours, QStringLiteral("mnu%1").arg(count), QString::number(count));
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, count] { mnuncolor_Click(count); });
     }

@@ -113,8 +113,8 @@ private:
     QTimer *timer1_ = nullptr;
 
     std::vector<Tool> tools_;
-    int hoverTool_ = -1;  // caption index of the button under the mouse
-    int captionX_ = 0;    // where the short caption goes, pixels
+    int hoverTool_ = -1; // caption index of the button under the mouse
+    int captionX_ = 0;   // where the short caption goes, pixels
     std::array<QString, 12> longCaptions_;
     std::array<QString, 12> shortCaptions_;
 };

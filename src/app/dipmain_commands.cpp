@@ -158,7 +158,10 @@ void Dipmain::VScroll1_Change(int value)
 
 // --- commands -------------------------------------------------------------------------------
 
-void Dipmain::mnureplot_Click() { replotAll(); }
+void Dipmain::mnureplot_Click()
+{
+    replotAll();
+}
 
 void Dipmain::mnufull_Click()
 {
@@ -174,7 +177,10 @@ void Dipmain::mnutoolhelp_Click()
     picture5_->setVisible(project_.display.toolbarHelp);
 }
 
-void Dipmain::mnuexit_Click() { close(); }
+void Dipmain::mnuexit_Click()
+{
+    close();
+}
 
 void Dipmain::mnuplottops_Click()
 {

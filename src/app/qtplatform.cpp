@@ -98,8 +98,8 @@ Answer QtPlatform::message(const MessageRequest &request)
 
 std::optional<Rgb> QtPlatform::chooseColor(Rgb initial)
 {
-    const QColor chosen = QColorDialog::getColor(
-        QColor(redOf(initial), greenOf(initial), blueOf(initial)), parent_);
+    const QColor chosen =
+        QColorDialog::getColor(QColor(redOf(initial), greenOf(initial), blueOf(initial)), parent_);
     if (!chosen.isValid())
         return std::nullopt;
     return rgb(chosen.red(), chosen.green(), chosen.blue());
@@ -113,6 +113,9 @@ void QtPlatform::setBusy(bool busy)
         QApplication::restoreOverrideCursor();
 }
 
-void QtPlatform::beep() { QApplication::beep(); }
+void QtPlatform::beep()
+{
+    QApplication::beep();
+}
 
 } // namespace strativa

@@ -9,8 +9,14 @@ namespace strativa {
 
 namespace {
 
-double twipsX(const QMouseEvent *event) { return event->position().x() * kTwipsPerPixel; }
-double twipsY(const QMouseEvent *event) { return event->position().y() * kTwipsPerPixel; }
+double twipsX(const QMouseEvent *event)
+{
+    return event->position().x() * kTwipsPerPixel;
+}
+double twipsY(const QMouseEvent *event)
+{
+    return event->position().y() * kTwipsPerPixel;
+}
 
 } // namespace
 

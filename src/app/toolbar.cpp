@@ -38,7 +38,10 @@ void ToolImage::mousePressEvent(QMouseEvent *event)
         emit pressed();
 }
 
-void ToolImage::mouseMoveEvent(QMouseEvent *event) { emit moved(int(event->position().x())); }
+void ToolImage::mouseMoveEvent(QMouseEvent *event)
+{
+    emit moved(int(event->position().x()));
+}
 
 void ToolImage::mouseReleaseEvent(QMouseEvent *event)
 {

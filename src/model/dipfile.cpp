@@ -115,7 +115,8 @@ DipDataSet readDipFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw IoError("cannot open " + path.toStdString() + ": " + file.errorString().toStdString());
+        throw IoError("cannot open " + path.toStdString() + ": " +
+                      file.errorString().toStdString());
     ListReader reader = ListReader::fromDevice(file);
     return readDipReadings(reader);
 }

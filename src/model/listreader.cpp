@@ -13,9 +13,18 @@ namespace strativa {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
-bool beginsNumber(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool isLineEnd(char c)
+{
+    return c == '\n' || c == '\r';
+}
+bool beginsNumber(char c)
+{
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
+}
 
 } // namespace
 
@@ -34,7 +43,10 @@ bool ListReader::atEnd()
     return pos_ >= data_.size();
 }
 
-bool ListReader::atLineEnd() const { return pos_ < data_.size() && isLineEnd(data_[pos_]); }
+bool ListReader::atLineEnd() const
+{
+    return pos_ < data_.size() && isLineEnd(data_[pos_]);
+}
 
 void ListReader::consumeLineEnd()
 {
@@ -116,7 +128,8 @@ Loose ListReader::readField()
             ++digits;
         double value = 0;
         bool whole = false;
-        if (digits < to && *digits != '+' && !(digits > data_.constData() + begin && *digits == '-')) {
+        if (digits < to && *digits != '+' &&
+            !(digits > data_.constData() + begin && *digits == '-')) {
             const auto result = std::from_chars(digits, to, value);
             whole = result.ec == std::errc() && result.ptr == to && std::isfinite(value);
         }

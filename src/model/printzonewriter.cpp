@@ -15,7 +15,10 @@ void PrintZoneWriter::number(double value)
     out_ += ' ';
 }
 
-void PrintZoneWriter::text(const QString &value) { out_ += value.toUtf8(); }
+void PrintZoneWriter::text(const QString &value)
+{
+    out_ += value.toUtf8();
+}
 
 void PrintZoneWriter::value(const Loose &value)
 {
@@ -31,7 +34,10 @@ void PrintZoneWriter::nextZone()
     out_.append(kZoneWidth - column % kZoneWidth, ' ');
 }
 
-void PrintZoneWriter::raw(QByteArrayView bytes) { out_ += bytes; }
+void PrintZoneWriter::raw(QByteArrayView bytes)
+{
+    out_ += bytes;
+}
 
 void PrintZoneWriter::endLine()
 {

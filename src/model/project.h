@@ -90,9 +90,9 @@ struct ColorZones
     int zoneCount = 8;
     std::array<double, kMaxZones + 1> boundary{};
     std::array<Rgb, kMaxZones> zoneColor = {
-        rgb(0, 0, 255),   rgb(166, 202, 240), rgb(0, 255, 255), rgb(0, 128, 128),
-        rgb(0, 128, 0),   rgb(0, 255, 0),     rgb(128, 128, 0), rgb(255, 255, 0),
-        rgb(255, 128, 0), rgb(255, 0, 0),     rgb(128, 0, 0),   rgb(255, 0, 128),
+        rgb(0, 0, 255),   rgb(166, 202, 240), rgb(0, 255, 255),   rgb(0, 128, 128),
+        rgb(0, 128, 0),   rgb(0, 255, 0),     rgb(128, 128, 0),   rgb(255, 255, 0),
+        rgb(255, 128, 0), rgb(255, 0, 0),     rgb(128, 0, 0),     rgb(255, 0, 128),
         rgb(128, 0, 128), rgb(255, 0, 255),   rgb(192, 192, 192), rgb(128, 128, 128)};
 };
 
@@ -164,7 +164,7 @@ struct Project
 {
     DipDataSet data;
     WellInfo well;
-    std::vector<Horizon> horizons;             // at most kMaxHorizons, by ascending depth
+    std::vector<Horizon> horizons;               // at most kMaxHorizons, by ascending depth
     std::vector<Interpretation> interpretations; // at most kMaxInterpretations
     Interpretation currentState;                 // staging area of the project file
 

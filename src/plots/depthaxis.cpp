@@ -14,9 +14,8 @@ int tickStepFor(double top, double bottom)
         double limit;
         int step;
     };
-    static constexpr Rung ladder[] = {{1.1, 1},   {2.2, 2},   {5.5, 5},    {11, 10},
-                                      {22, 20},   {55, 50},   {110, 100},  {220, 200},
-                                      {550, 500}, {1100, 1000}};
+    static constexpr Rung ladder[] = {{1.1, 1}, {2.2, 2},   {5.5, 5},   {11, 10},   {22, 20},
+                                      {55, 50}, {110, 100}, {220, 200}, {550, 500}, {1100, 1000}};
     const double r = (bottom - top) / 10;
     for (const Rung &rung : ladder)
         if (r <= rung.limit)

@@ -18,8 +18,8 @@ inline constexpr double kColorBarRight = kAzimuthTrackLeft + 1740; // 4230
 struct DepthAxis
 {
     int tickStep = 1;
-    double firstTick = 0; // top rounded down to a whole step
-    double lastTick = 1;  // bottom rounded up to a whole step
+    double firstTick = 0;  // top rounded down to a whole step
+    double lastTick = 1;   // bottom rounded up to a whole step
     double depthScale = 1; // twips per depth unit
     double topY = kAxisTopY;
     double bottomY = kAxisTopY;

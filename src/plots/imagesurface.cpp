@@ -13,9 +13,15 @@ constexpr double kTwipsPerPixel = 15.0;
 // 96 dots to the inch: 1440 / 96 = 15 twips to the pixel, so a point is 20 twips.
 constexpr int kDotsPerMeter = 3780;
 
-int toPixel(double twips) { return int(std::lround(twips / kTwipsPerPixel)); }
+int toPixel(double twips)
+{
+    return int(std::lround(twips / kTwipsPerPixel));
+}
 
-QColor toQColor(Rgb colour) { return QColor(redOf(colour), greenOf(colour), blueOf(colour)); }
+QColor toQColor(Rgb colour)
+{
+    return QColor(redOf(colour), greenOf(colour), blueOf(colour));
+}
 
 QImage blankImage(QSize pixels)
 {
@@ -32,7 +38,10 @@ ImageSurface::ImageSurface(QSize pixels) : image_(blankImage(pixels))
     image_.fill(toQColor(backColor));
 }
 
-ImageSurface::~ImageSurface() { endPainting(); }
+ImageSurface::~ImageSurface()
+{
+    endPainting();
+}
 
 void ImageSurface::resize(QSize pixels)
 {
@@ -65,10 +74,19 @@ const QImage &ImageSurface::image()
     return image_;
 }
 
-bool ImageSurface::saveBmp(const QString &path) { return image().save(path, "BMP"); }
+bool ImageSurface::saveBmp(const QString &path)
+{
+    return image().save(path, "BMP");
+}
 
-double ImageSurface::scaleWidth() const { return image_.width() * kTwipsPerPixel; }
-double ImageSurface::scaleHeight() const { return image_.height() * kTwipsPerPixel; }
+double ImageSurface::scaleWidth() const
+{
+    return image_.width() * kTwipsPerPixel;
+}
+double ImageSurface::scaleHeight() const
+{
+    return image_.height() * kTwipsPerPixel;
+}
 
 void ImageSurface::preparePen(Rgb colour, bool withBrush)
 {

@@ -61,7 +61,10 @@ double RecordingSurface::textWidth(const QString &text)
     return text.size() * 0.556 * fontSize * 20;
 }
 
-double RecordingSurface::textHeight(const QString &) { return 1.15 * fontSize * 20; }
+double RecordingSurface::textHeight(const QString &)
+{
+    return 1.15 * fontSize * 20;
+}
 
 std::vector<RecordingSurface::Op> RecordingSurface::opsOf(Kind kind) const
 {

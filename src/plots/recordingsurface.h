@@ -29,8 +29,7 @@ public:
 
     RecordingSurface(double widthTwips, double heightTwips)
         : width_(widthTwips), height_(heightTwips)
-    {
-    }
+    {}
 
     void cls() override;
     void line(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) override;

@@ -22,7 +22,10 @@ DipDataSet readings(std::initializer_list<std::tuple<double, double, const char 
     return data;
 }
 
-std::vector<char> flags(const DipDataSet &data) { return data.passesFilter; }
+std::vector<char> flags(const DipDataSet &data)
+{
+    return data.passesFilter;
+}
 
 } // namespace
 

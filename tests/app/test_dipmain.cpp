@@ -24,11 +24,11 @@ const QString kSmall = QStringLiteral(STRATIVA_TEST_DATA "/small.dip");
 const QString kWords = QStringLiteral(STRATIVA_TEST_DATA "/words.txt");
 const QString kAnticline = QStringLiteral(STRATIVA_SAMPLES "/anticline.dip");
 
-const char *const kProjectItems[] = {
-    "mnusaveproj", "mnusproj",   "mnugraphic", "mnugdad", "mnuexport",  "mnuinterp",
-    "mnuwellinfo", "mnutopedit", "mnuncolors", "mnudva",  "mnutangent", "mnufull",
-    "mnuzoom",     "mnuunzoom",  "mnulongtran", "mnuprint"};
-const char *const kGreyedTools[] = {"Toolwell", "tooldva", "tooltan", "toolprint",
+const char *const kProjectItems[] = {"mnusaveproj", "mnusproj",  "mnugraphic",  "mnugdad",
+                                     "mnuexport",   "mnuinterp", "mnuwellinfo", "mnutopedit",
+                                     "mnuncolors",  "mnudva",    "mnutangent",  "mnufull",
+                                     "mnuzoom",     "mnuunzoom", "mnulongtran", "mnuprint"};
+const char *const kGreyedTools[] = {"Toolwell", "tooldva",  "tooltan",  "toolprint",
                                     "toollong", "toolfull", "toolplus", "toolminus"};
 
 class DipmainTest : public testing::Test
@@ -40,7 +40,10 @@ protected:
         QApplication::processEvents();
     }
 
-    QAction *item(const char *name) { return window.findChild<QAction *>(QString::fromLatin1(name)); }
+    QAction *item(const char *name)
+    {
+        return window.findChild<QAction *>(QString::fromLatin1(name));
+    }
     ToolImage *tool(const char *name)
     {
         return window.findChild<ToolImage *>(QString::fromLatin1(name));
@@ -95,7 +98,8 @@ TEST_F(DipmainTest, StartsWithoutAProject)
     for (const char *name : {"toolnew", "toolopen", "toolsave", "ToolHelp"})
         EXPECT_EQ(tool(name)->shown(), ToolImage::Normal) << name;
     for (int i = 0; i < 2; ++i)
-        EXPECT_FALSE(window.findChild<QRadioButton *>(QStringLiteral("Option1_%1").arg(i))->isEnabled());
+        EXPECT_FALSE(
+            window.findChild<QRadioButton *>(QStringLiteral("Option1_%1").arg(i))->isEnabled());
     for (const char *label : {"Label2", "Label3", "Label4", "Label5"})
         EXPECT_FALSE(window.findChild<QLabel *>(QString::fromLatin1(label))->isVisible());
     EXPECT_TRUE(item("mnuplottops")->isChecked());
@@ -187,7 +191,8 @@ TEST_F(DipmainTest, RefusedFileKeepsThePreviousProjectOnScreen)
         newProject(bad);
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].title, QStringLiteral("Open Data File"));
-        EXPECT_EQ(platform.messages[0].text, QStringLiteral("This is not a valid Strativa data file."));
+        EXPECT_EQ(platform.messages[0].text,
+                  QStringLiteral("This is not a valid Strativa data file."));
         EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
         EXPECT_FALSE(projectCommandsEnabled());
         EXPECT_EQ(project.data.count(), 4);

@@ -8,7 +8,7 @@ using namespace strativa;
 TEST(DepthAxis, TickLadder)
 {
     const std::pair<double, int> cases[] = {
-        {50, 5}, {12, 2}, {11, 1}, {5, 1},       {22, 2},      {23, 5},      {110, 10},
+        {50, 5},     {12, 2},     {11, 1},     {5, 1},        {22, 2},       {23, 5}, {110, 10},
         {1100, 100}, {1101, 200}, {5500, 500}, {11000, 1000}, {11001, 2000}, {0, 1},
     };
     for (const auto &[span, step] : cases)
