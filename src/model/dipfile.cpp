@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace strativa {
@@ -23,22 +24,22 @@ bool isClassLetter(const Loose &quality)
 
 } // namespace
 
-void sortReadingsByDepth(int n, std::vector<RawReading> &rows)
+void sortReadingsByDepth(int n, std::vector<DepthKey> &rows)
 {
     if (n < 2)
         return;
     int l = n / 2 + 1;
     int ir = n;
     for (;;) {
-        RawReading hold;
+        DepthKey hold;
         if (l > 1) {
             --l;
-            hold = std::move(rows[l]);
+            hold = rows[l];
         } else {
-            hold = std::move(rows[ir]);
-            rows[ir] = std::move(rows[1]);
+            hold = rows[ir];
+            rows[ir] = rows[1];
             if (--ir == 1) {
-                rows[1] = std::move(hold);
+                rows[1] = hold;
                 return;
             }
         }
@@ -48,53 +49,94 @@ void sortReadingsByDepth(int n, std::vector<RawReading> &rows)
             if (j < ir && rows[j].depth < rows[j + 1].depth)
                 ++j;
             if (hold.depth < rows[j].depth) {
-                rows[i] = std::move(rows[j]);
+                rows[i] = rows[j];
                 i = j;
                 j *= 2;
             } else {
                 j = ir + 1;
             }
         }
-        rows[i] = std::move(hold);
+        rows[i] = hold;
     }
 }
+
+namespace {
+
+// Readings as they stand in the file.
+struct FileReadings
+{
+    std::vector<double> depth;
+    std::vector<double> dip;
+    std::vector<double> azimuth;
+    std::vector<Loose> quality;
+    int count() const { return int(depth.size()); }
+};
+
+// Reads readings to the data end. A field where a depth is expected that is not numeric is a
+// header word, skipped.
+FileReadings readReadings(ListReader &reader)
+{
+    FileReadings out;
+    // A reading line takes some 16 bytes at the least; reserving for that spares the growth.
+    const auto guess = std::size_t(std::min<qsizetype>(reader.size() / 16 + 16, kMaxReadings));
+    out.depth.reserve(guess);
+    out.dip.reserve(guess);
+    out.azimuth.reserve(guess);
+    out.quality.reserve(guess);
+    int n = 0;
+    while (!reader.atEnd()) {
+        if (++n > kMaxReadings)
+            throw FormatError("more than 25000 readings");
+        const std::optional<double> depth = reader.readNumericField();
+        if (!depth) {
+            --n; // a header word: try the next field as a depth
+            continue;
+        }
+        out.depth.push_back(*depth);
+        out.dip.push_back(reader.readNumber());
+        out.azimuth.push_back(reader.readNumber());
+        out.quality.push_back(reader.readField());
+    }
+    return out;
+}
+
+} // namespace
 
 DipDataSet readDipReadings(ListReader &reader)
 {
     if (reader.looksBinary())
         throw FormatError("binary data");
 
-    // Slot 0 stays unused while reading and sorting, as the sort counts from 1.
-    std::vector<RawReading> rows(1);
-    int n = 0;
-    while (!reader.atEnd()) {
-        if (++n > kMaxReadings)
-            throw FormatError("more than 25000 readings");
-        Loose depth = reader.readField();
-        if (!depth.isNumeric()) {
-            --n; // a header word: try the next field as a depth
-            continue;
-        }
-        RawReading reading;
-        reading.depth = depth.toDouble();
-        reading.dip = reader.readField();
-        reading.azimuth = reader.readField();
-        reading.quality = reader.readField();
-        rows.push_back(std::move(reading));
-    }
+    const FileReadings file = readReadings(reader);
+    const int n = file.count();
     if (n < 2)
         throw FormatError("fewer than two readings");
 
-    sortReadingsByDepth(n, rows);
+    // keys[0] stays unused, as the sort counts from 1.
+    std::vector<DepthKey> keys(n + 1);
+    for (int row = 0; row < n; ++row)
+        keys[row + 1] = {file.depth[row], row};
+
+    // With distinct depths every correct sort gives what the heapsort gives, and a fast sort
+    // costs next to nothing on a file that is in depth order already; only a file with
+    // repeated depths needs the heapsort itself, to keep its order among equal depths.
+    std::vector<DepthKey> sorted(keys.begin() + 1, keys.end());
+    const auto byDepth = [](const DepthKey &a, const DepthKey &b) { return a.depth < b.depth; };
+    std::sort(sorted.begin(), sorted.end(), byDepth);
+    const auto sameDepth = [](const DepthKey &a, const DepthKey &b) { return a.depth == b.depth; };
+    if (std::adjacent_find(sorted.begin(), sorted.end(), sameDepth) == sorted.end())
+        std::copy(sorted.begin(), sorted.end(), keys.begin() + 1);
+    else
+        sortReadingsByDepth(n, keys);
 
     DipDataSet data;
     data.resize(n);
     for (int i = 0; i < n; ++i) {
-        RawReading &reading = rows[i + 1];
-        data.depth[i] = reading.depth;
-        data.dipRaw[i] = reading.dip.toDouble();
-        data.azimuthRaw[i] = reading.azimuth.toDouble();
-        data.quality[i] = std::move(reading.quality);
+        const int row = keys[i + 1].row;
+        data.depth[i] = file.depth[row];
+        data.dipRaw[i] = file.dip[row];
+        data.azimuthRaw[i] = file.azimuth[row];
+        data.quality[i] = file.quality[row];
     }
     data.dipShown = data.dipRaw;
     data.azimuthShown = data.azimuthRaw;

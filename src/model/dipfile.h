@@ -24,17 +24,16 @@ DipDataSet readDipFile(const QString &path);
 // interpretations and well name go, the depth window becomes the data's range.
 void installReadings(Project &project, DipDataSet readings);
 
-// Heapsort of rows 1..n of the four columns together by ascending depth. Readings of equal
-// depth come out in the order this particular sort leaves them, which earlier files and
-// printouts reflect, so it is kept as it is rather than replaced by a stable sort.
-struct RawReading
+// Heapsort of keys 1..n by ascending depth; each key names the reading's row in file order, so
+// the readings themselves move once, after the sort. Readings of equal depth come out in the
+// order this particular sort leaves them, which earlier files and printouts reflect, so it is
+// kept as it is rather than replaced by a stable sort.
+struct DepthKey
 {
     double depth = 0;
-    Loose dip;
-    Loose azimuth;
-    Loose quality;
+    int row = 0;
 };
-void sortReadingsByDepth(int n, std::vector<RawReading> &rows);
+void sortReadingsByDepth(int n, std::vector<DepthKey> &keys);
 
 // Turns numeric qualities into the classes A to D: on a 0-4 scale when the largest is at most
 // 5, on a 0-100 scale when it is above 50; between the two the numbers stay. A file whose

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 class QIODevice;
 
 namespace strativa {
@@ -27,21 +29,32 @@ public:
     // The next field; throws FormatError when the input has ended.
     Loose readField();
     // The next field as a number; throws ConversionError when it is text that is no number.
-    double readNumber() { return readField().toDouble(); }
+    double readNumber();
+    // The next field as a number when it is numeric (Loose::isNumeric), else nullopt.
+    std::optional<double> readNumericField();
     // The rest of the current line, without its line end; throws FormatError at the end.
     QString readLine();
+
+    // The size of the data in bytes.
+    qsizetype size() const { return data_.size(); }
 
     // Text files never hold NUL bytes; a file that does is some binary file.
     bool looksBinary() const { return data_.contains('\0'); }
 
 private:
+    // One field as it stands in the data, read past its separator.
+    struct Field
+    {
+        const char *begin = nullptr;
+        const char *end = nullptr;
+        bool isNumber = false; // unquoted and a number in full
+        double number = 0;
+    };
+    Field scanField();
     void skipSeparatorsBeforeField();
-    void skipAfterField();
-    bool atLineEnd() const;
-    void consumeLineEnd();
-    QString decode(qsizetype begin, qsizetype end) const;
+    static QString decode(const char *begin, const char *end);
 
-    QByteArray data_;
+    const QByteArray data_; // const: indexing never checks for a detach
     qsizetype pos_ = 0;
 };
 

@@ -76,12 +76,14 @@ TEST(DipFile, EqualDepthsLandWhereTheHeapsortPutsThem)
     const DipDataSet data = read("1000 1 0 A\n1000 2 0 A\n1000 3 0 A\n");
     EXPECT_EQ(data.dipRaw, (std::vector<double>{2, 3, 1}));
 
-    std::vector<RawReading> rows(1);
+    std::vector<DepthKey> keys(1);
     for (double depth : {5.0, 3.0, 9.0, 1.0, 3.0, 7.0, 2.0})
-        rows.push_back({depth, depth, 0.0, "A"});
-    sortReadingsByDepth(7, rows);
-    for (int i = 2; i <= 7; ++i)
-        EXPECT_LE(rows[i - 1].depth, rows[i].depth);
+        keys.push_back({depth, int(keys.size()) - 1});
+    sortReadingsByDepth(7, keys);
+    std::vector<int> rows;
+    for (int i = 1; i <= 7; ++i)
+        rows.push_back(keys[i].row);
+    EXPECT_EQ(rows, (std::vector<int>{3, 6, 1, 4, 0, 5, 2}));
 }
 
 TEST(DipFile, QualityScales)

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <string>
+
 using namespace strativa;
 
 namespace {
@@ -46,6 +49,12 @@ TEST(ListReader, FieldKinds)
         {"words and more words", "words and more words"}, // text runs to the line end
         {"12abc", "12abc"},                               // begins like a number, is not one
         {"-", "-"},
+        {"+-5", "+-5"},
+        {"1.2.3", "1.2.3"},
+        {"5.", 5.0},
+        {"-0.25", -0.25},
+        {"4000.35", 4000.35},
+        {"12345678901234567890", 12345678901234567890.0},
         {"-inf", "-inf"},
         {"  A  ", "A"},
     };
@@ -54,6 +63,32 @@ TEST(ListReader, FieldKinds)
         ASSERT_EQ(fields.size(), 1u) << c.input;
         EXPECT_EQ(fields[0], c.expected) << c.input;
     }
+}
+
+TEST(ListReader, DecimalsReadExactlyAsTheStandardParserReadsThem)
+{
+    // Plain decimals take a short path of their own; it must round exactly like from_chars.
+    std::string text;
+    std::vector<double> expected;
+    for (std::uint64_t k = 0; k < 20000; ++k) {
+        const std::uint64_t mantissa = (k * 2654435761u) % 1000000000000000u;
+        const int decimals = int(k % 16);
+        std::string digits = std::to_string(mantissa);
+        if (decimals > 0) {
+            digits.insert(0, std::max<int>(0, decimals + 1 - int(digits.size())), '0');
+            digits.insert(digits.size() - decimals, ".");
+        }
+        if (k % 3 == 0)
+            digits.insert(0, "-");
+        double value = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        expected.push_back(value);
+        text += digits + "\n";
+    }
+    const auto fields = allFields(text.c_str());
+    ASSERT_EQ(fields.size(), expected.size());
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        ASSERT_EQ(fields[i], Loose(expected[i])) << i;
 }
 
 TEST(ListReader, TextEndsAtCommaNumberAtBlank)
