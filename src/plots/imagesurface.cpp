@@ -62,6 +62,7 @@ QPainter &ImageSurface::painter()
 
 void ImageSurface::endPainting()
 {
+    penState_.reset();
     if (painter_) {
         painter_->end();
         painter_.reset();
@@ -91,11 +92,16 @@ double ImageSurface::scaleHeight() const
 void ImageSurface::preparePen(Rgb colour, bool withBrush)
 {
     QPainter &p = painter();
+    const bool brush = withBrush && fillStyle == FillStyle::Solid;
+    const PenState wanted{colour, drawWidth, drawMode, brush, brush ? fillColor : 0};
+    if (penState_ == wanted)
+        return;
+    penState_ = wanted;
     QPen pen(toQColor(colour));
     pen.setWidth(drawWidth <= 1 ? 0 : drawWidth);
     pen.setCapStyle(drawWidth <= 1 ? Qt::SquareCap : Qt::FlatCap);
     p.setPen(pen);
-    if (withBrush && fillStyle == FillStyle::Solid)
+    if (brush)
         p.setBrush(toQColor(fillColor));
     else
         p.setBrush(Qt::NoBrush);
@@ -113,10 +119,58 @@ void ImageSurface::cls()
 
 void ImageSurface::line(double x1, double y1, double x2, double y2, std::optional<Rgb> colour)
 {
-    preparePen(colour.value_or(foreColor), false);
-    painter().drawLine(toPixel(x1), toPixel(y1), toPixel(x2), toPixel(y2));
+    if (drawWidth <= 1) {
+        thinLine(toPixel(x1), toPixel(y1), toPixel(x2), toPixel(y2), colour.value_or(foreColor));
+    } else {
+        preparePen(colour.value_or(foreColor), false);
+        painter().drawLine(toPixel(x1), toPixel(y1), toPixel(x2), toPixel(y2));
+    }
     currentX = x2;
     currentY = y2;
+}
+
+// One-pixel lines are most of what the displays draw (tadpole tails, grids, fold curves,
+// rubber bands), so they are set pixel by pixel rather than through the painter. A copy-pen
+// line takes both its end points. A not-xor line leaves out its last point unless it is a
+// single point, so that the segments of a polyline meet without inverting their shared
+// points twice; drawing the same lines again restores every pixel either way.
+void ImageSurface::thinLine(int x1, int y1, int x2, int y2, Rgb colour)
+{
+    const bool notXor = drawMode == DrawMode::NotXorPen;
+    const QRgb pen = toQColor(colour).rgb();
+    uchar *const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const int width = image_.width();
+    const int height = image_.height();
+    const auto plot = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            return;
+        QRgb &pixel = reinterpret_cast<QRgb *>(bits + y * stride)[x];
+        pixel = notXor ? (~pen ^ pixel) | 0xff000000u : pen;
+    };
+
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int stepX = x1 < x2 ? 1 : -1;
+    const int stepY = y1 < y2 ? 1 : -1;
+    const bool withLast = !notXor || (dx == 0 && dy == 0);
+    int error = dx + dy;
+    for (int x = x1, y = y1;;) {
+        const bool last = x == x2 && y == y2;
+        if (!last || withLast)
+            plot(x, y);
+        if (last)
+            break;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
 }
 
 void ImageSurface::box(double x1, double y1, double x2, double y2, std::optional<Rgb> colour)
@@ -149,7 +203,7 @@ const ImageSurface::Stamp &ImageSurface::stamp(int radius, Rgb outline)
     // Rendered by the same call that would draw the circle in place, so a stamped symbol is
     // the same picture as a drawn one at a whole-pixel centre.
     const int side = 2 * radius + 3;
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    QImage image(side, side, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
@@ -158,7 +212,12 @@ const ImageSurface::Stamp &ImageSurface::stamp(int radius, Rgb outline)
         p.setBrush(solid ? QBrush(toQColor(fillColor)) : QBrush(Qt::NoBrush));
         p.drawEllipse(QPoint(radius + 1, radius + 1), radius, radius);
     }
-    stamps_.push_back({radius, outline, fillColor, solid, std::move(image)});
+    Stamp made{radius, outline, fillColor, solid, {}};
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (const QRgb pixel = image.pixel(x, y); qAlpha(pixel) == 255)
+                made.pixels.push_back({x - radius - 1, y - radius - 1, pixel});
+    stamps_.push_back(std::move(made));
     lastStamp_ = stamps_.size() - 1;
     return stamps_.back();
 }
@@ -169,10 +228,16 @@ void ImageSurface::circle(double x, double y, double radius, Rgb colour)
     const int cy = toPixel(y);
     const int r = toPixel(radius);
     if (drawMode == DrawMode::CopyPen && drawWidth <= 1) {
-        const Stamp &s = stamp(r, colour);
-        QPainter &p = painter();
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.drawImage(cx - r - 1, cy - r - 1, s.image);
+        uchar *const bits = image_.bits();
+        const qsizetype stride = image_.bytesPerLine();
+        const int width = image_.width();
+        const int height = image_.height();
+        for (const StampPixel &pixel : stamp(r, colour).pixels) {
+            const int px = cx + pixel.dx;
+            const int py = cy + pixel.dy;
+            if (px >= 0 && py >= 0 && px < width && py < height)
+                reinterpret_cast<QRgb *>(bits + py * stride)[px] = pixel.colour;
+        }
     } else {
         preparePen(colour, true);
         painter().drawEllipse(QPoint(cx, cy), r, r);
@@ -191,31 +256,40 @@ const QFont &ImageSurface::font()
         fontKeyName_ = fontName;
         fontKeySize_ = fontSize;
         fontKeyBold_ = fontBold;
+        metrics_.reset();
     }
     return font_;
+}
+
+const QFontMetricsF &ImageSurface::metrics()
+{
+    const QFont &current = font();
+    if (!metrics_)
+        metrics_.emplace(current, &image_);
+    return *metrics_;
 }
 
 void ImageSurface::print(const QString &text)
 {
     QPainter &p = painter();
     p.setFont(font());
+    penState_.reset();
     p.setPen(toQColor(foreColor));
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    const QFontMetricsF metrics(font(), &image_);
-    p.drawText(QPointF(currentX / kTwipsPerPixel, currentY / kTwipsPerPixel + metrics.ascent()),
+    p.drawText(QPointF(currentX / kTwipsPerPixel, currentY / kTwipsPerPixel + metrics().ascent()),
                text);
     currentX = 0;
-    currentY += metrics.height() * kTwipsPerPixel;
+    currentY += metrics().height() * kTwipsPerPixel;
 }
 
 double ImageSurface::textWidth(const QString &text)
 {
-    return QFontMetricsF(font(), &image_).horizontalAdvance(text) * kTwipsPerPixel;
+    return metrics().horizontalAdvance(text) * kTwipsPerPixel;
 }
 
 double ImageSurface::textHeight(const QString &)
 {
-    return QFontMetricsF(font(), &image_).height() * kTwipsPerPixel;
+    return metrics().height() * kTwipsPerPixel;
 }
 
 } // namespace strativa

@@ -3,9 +3,11 @@
 #include "surface.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -42,24 +44,45 @@ public:
     double scaleHeight() const override;
 
 private:
+    // A symbol's opaque pixels, relative to its centre.
+    struct StampPixel
+    {
+        int dx;
+        int dy;
+        QRgb colour;
+    };
     struct Stamp
     {
         int radius;
         Rgb outline;
         Rgb fill;
         bool solid;
-        QImage image;
+        std::vector<StampPixel> pixels;
+    };
+    // What the painter was last set up with, so that a run of lines in one colour sets it once.
+    struct PenState
+    {
+        Rgb colour;
+        int width;
+        DrawMode mode;
+        bool brush;
+        Rgb fill;
+        bool operator==(const PenState &) const = default;
     };
 
     QPainter &painter();
     void endPainting();
     void preparePen(Rgb colour, bool withBrush);
+    void thinLine(int x1, int y1, int x2, int y2, Rgb colour);
     const QFont &font();
+    const QFontMetricsF &metrics();
     const Stamp &stamp(int radius, Rgb outline);
 
     QImage image_;
     std::unique_ptr<QPainter> painter_;
+    std::optional<PenState> penState_;
     QFont font_;
+    std::optional<QFontMetricsF> metrics_;
     QString fontKeyName_;
     double fontKeySize_ = -1;
     bool fontKeyBold_ = false;
