@@ -43,8 +43,9 @@ bool readPlainDecimal(const char *from, const char *to, double *value)
     for (; from < to; ++from) {
         const char c = *from;
         if (c >= '0' && c <= '9') {
+            if (++digits > 15)
+                return false;
             mantissa = mantissa * 10 + (c - '0');
-            ++digits;
             if (decimals >= 0)
                 ++decimals;
         } else if (c == '.' && decimals < 0) {
@@ -53,7 +54,7 @@ bool readPlainDecimal(const char *from, const char *to, double *value)
             return false;
         }
     }
-    if (digits == 0 || digits > 15)
+    if (digits == 0)
         return false;
     const double magnitude = double(mantissa) / kPowersOfTen[std::max(decimals, 0)];
     *value = negative ? -magnitude : magnitude;
