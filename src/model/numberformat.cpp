@@ -19,6 +19,11 @@ QString formatShortest(double value)
     return text;
 }
 
+QString formatPrinted(double value)
+{
+    return (value < 0 ? QString() : QStringLiteral(" ")) + formatShortest(value) + u' ';
+}
+
 QString formatPattern(double value, QStringView pattern)
 {
     const qsizetype point = pattern.indexOf(u'.');

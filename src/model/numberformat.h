@@ -9,6 +9,10 @@ namespace strativa {
 // outside the range that plain digits show. No blanks of its own.
 QString formatShortest(double value);
 
+// A number as Print shows it: the shortest form with a blank before it in place of a plus
+// sign and a blank after it (" 30 ", "-2.5 ").
+QString formatPrinted(double value);
+
 // A number through a digit pattern of the read-outs and labels: "#####", "####0",
 // "####0.0", "##0". The value is rounded to the pattern's decimals, halves away from zero;
 // a '#' prints nothing for a zero integer part, so 0 through "#####" is an empty text.

@@ -9,10 +9,7 @@ namespace strativa {
 
 void PrintZoneWriter::number(double value)
 {
-    if (!(value < 0))
-        out_ += ' ';
-    out_ += formatShortest(value).toLatin1();
-    out_ += ' ';
+    out_ += formatPrinted(value).toLatin1();
 }
 
 void PrintZoneWriter::text(const QString &value)

@@ -39,14 +39,6 @@ void printTitle(Surface &surface, const QString &title, double centreX, double t
     surface.print(title);
 }
 
-// Index range of the readings whose depth lies in [top, bottom]; the depths are sorted.
-std::pair<int, int> windowRange(const DipDataSet &data, const DepthWindow &window)
-{
-    const auto first = std::lower_bound(data.depth.begin(), data.depth.end(), window.top);
-    const auto last = std::upper_bound(first, data.depth.end(), window.bottom);
-    return {int(first - data.depth.begin()), int(last - data.depth.begin())};
-}
-
 } // namespace
 
 int dadDipInterval(int dadLimit)
@@ -113,7 +105,7 @@ void drawDadPlot(Surface &surface, const Project &project, const DepthAxis &axis
                firstY - 1.8 * h);
 
     // Readings of the dip track, with their tadpole tails pointing in the dip direction.
-    const auto [begin, end] = windowRange(data, project.window);
+    const auto [begin, end] = readingRange(data, project.window);
     const double r = display.symbolRadius;
     const ColorZones &zones = project.zones;
     auto shown = [&](int i) { return data.passesFilter[i] && data.dipShown[i] <= dadLimit; };

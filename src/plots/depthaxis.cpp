@@ -107,4 +107,11 @@ void drawColorBar(Surface &surface, const ColorZones &zones, const DepthWindow &
     }
 }
 
+std::pair<int, int> readingRange(const DipDataSet &data, const DepthWindow &window)
+{
+    const auto first = std::lower_bound(data.depth.begin(), data.depth.end(), window.top);
+    const auto last = std::upper_bound(first, data.depth.end(), window.bottom);
+    return {int(first - data.depth.begin()), int(last - data.depth.begin())};
+}
+
 } // namespace strativa

@@ -2,6 +2,8 @@
 
 #include "model/project.h"
 
+#include <utility>
+
 namespace strativa {
 
 class Surface;
@@ -62,6 +64,10 @@ void resetColorZones(ColorZones &zones, const DipDataSet &data);
 // The zone of a depth: the deepest zone whose top lies above it; a depth exactly on a
 // boundary belongs to the zone above.
 int zoneOf(const ColorZones &zones, double depth);
+
+// The index range [first, last) of the readings whose depth lies in the window, top and bottom
+// included; the readings are sorted by depth.
+std::pair<int, int> readingRange(const DipDataSet &data, const DepthWindow &window);
 
 // The colour bar right of the azimuth track: each zone's part inside the window as a box
 // filled with its colour.

@@ -1,0 +1,289 @@
+#include "dvaplot.h"
+
+#include "depthaxis.h"
+
+#include "model/numberformat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace strativa {
+
+namespace {
+
+const QString kDigits = QStringLiteral("00000");
+constexpr Rgb kWhite = rgb(255, 255, 255);
+
+// A white filled box over a band, to clear text drawn there before.
+void clearBand(Surface &surface, double x1, double y1, double x2, double y2)
+{
+    const Rgb savedFill = surface.fillColor;
+    const FillStyle savedStyle = surface.fillStyle;
+    surface.fillColor = kWhite;
+    surface.fillStyle = FillStyle::Solid;
+    surface.box(x1, y1, x2, y2, kWhite);
+    surface.fillColor = savedFill;
+    surface.fillStyle = savedStyle;
+}
+
+void printAt(Surface &surface, double x, double y, const QString &text)
+{
+    surface.currentX = x;
+    surface.currentY = y;
+    surface.print(text);
+}
+
+// Right-aligned to end a little left of the plot's edge, centred on the line y.
+void printLeftLabel(Surface &surface, double plotLeft, double y, const QString &text)
+{
+    surface.currentX = plotLeft - surface.textWidth(QStringLiteral("0")) / 1.5 -
+                       surface.textWidth(text);
+    surface.currentY = y - surface.textHeight(text) / 2;
+    surface.print(text);
+}
+
+void printCentredOn(Surface &surface, double x, double y, const QString &text)
+{
+    surface.currentX = x - surface.textWidth(text) / 2;
+    surface.currentY = y;
+    surface.print(text);
+}
+
+// A fold value as the read-outs print it: a number in print style, a text as it stands.
+QString printedValue(const Loose &value)
+{
+    return value.isNumber() ? formatPrinted(value.toDouble()) : value.text();
+}
+
+int binCountOf(const DisplaySettings &display)
+{
+    return std::max(1, int(display.binCount.leadingNumber()));
+}
+
+// The readings the plot shows: in the window, passing the filter, not above the dip limit.
+template <typename F> void forEachPlotted(const Project &project, int limit, F f)
+{
+    const DipDataSet &data = project.data;
+    const auto [begin, end] = readingRange(data, project.window);
+    for (int i = begin; i < end; ++i)
+        if (data.passesFilter[i] && data.dipShown[i] <= limit)
+            f(i);
+}
+
+} // namespace
+
+double DvaFrame::azimuthAt(double px) const
+{
+    const double azimuth = (px - kAzimuthZeroX) / kTwipsPerAzimuthDegree;
+    return azimuth < 0 ? azimuth + 360 : azimuth;
+}
+
+DvaFrame dvaFrame(Surface &surface, int dvaLimit)
+{
+    DvaFrame frame;
+    frame.limit = dvaLimit;
+    frame.twipsPerDipDegree = -2880.0 / dvaLimit;
+    frame.dipZeroY = surface.textHeight(kDigits) + 5320;
+    frame.rowHeight = surface.textHeight(QStringLiteral("0"));
+    return frame;
+}
+
+int dvaDipInterval(int dvaLimit)
+{
+    switch (dvaLimit) {
+    case 60:
+        return 10;
+    case 30:
+    case 20:
+        return 5;
+    case 10:
+        return 2;
+    default: // 90 and 45
+        return 15;
+    }
+}
+
+DrawnOverlay drawDvaPlot(Surface &surface, const Project &project, const QString &smoothingCaption)
+{
+    surface.cls();
+    surface.fontName = QStringLiteral("Arial");
+    surface.fontSize = 8.25;
+    surface.fontBold = false;
+    surface.drawWidth = 1;
+    surface.drawMode = DrawMode::CopyPen;
+    surface.foreColor = qbColor(0);
+    const DvaFrame frame = dvaFrame(surface, project.display.dvaLimit);
+    surface.fillStyle = FillStyle::Solid;
+
+    drawWellHeader(surface, project, 795, QStringLiteral("   "));
+
+    // Caption rows below the plot; the fold read-out takes rows 3 and 4 when curves are shown.
+    int row = project.display.showCurves ? 4 : 2;
+    ++row;
+    printAt(surface, frame.left(), frame.rowY(row), filterCaption(project.filter));
+    if (!smoothingCaption.isEmpty()) {
+        ++row;
+        clearBand(surface, frame.left(), frame.rowY(row), frame.right(), frame.rowY(row + 1));
+        printAt(surface, frame.left(), frame.rowY(row), smoothingCaption);
+    }
+
+    // Azimuth grid and labels, 180 at both edges and north in the middle.
+    for (int azimuth = -180; azimuth <= 180; azimuth += 45) {
+        surface.line(frame.x(azimuth), frame.dipZeroY, frame.x(azimuth), frame.top());
+        const QString label = formatPattern(azimuth < 0 ? azimuth + 360 : azimuth, u"####0");
+        printCentredOn(surface, frame.x(azimuth), frame.dipZeroY + surface.textHeight(label) / 2,
+                       label);
+    }
+    printCentredOn(surface, DvaFrame::kAzimuthZeroX,
+                   frame.dipZeroY + 2 * surface.textHeight(QStringLiteral("Azimuth")),
+                   QStringLiteral("Azimuth"));
+
+    // Dip grid and labels.
+    for (int dip = 0; dip <= frame.limit; dip += dvaDipInterval(frame.limit)) {
+        surface.line(frame.left(), frame.y(dip), frame.right(), frame.y(dip));
+        printLeftLabel(surface, frame.left(), frame.y(dip), formatPattern(dip, u"####0"));
+    }
+    const QString dipTitle = QStringLiteral("Dip");
+    printAt(surface, frame.left() - surface.textWidth(QStringLiteral("Dip0000")),
+            (frame.dipZeroY + frame.top()) / 2 - surface.textHeight(dipTitle) / 2, dipTitle);
+
+    // The readings, in depth order; an azimuth of 180 or more is drawn left of north.
+    const DipDataSet &data = project.data;
+    const DisplaySettings &display = project.display;
+    forEachPlotted(project, frame.limit, [&](int i) {
+        const double azimuth = data.azimuthShown[i];
+        const double x = frame.x(azimuth >= 180 ? azimuth - 360 : azimuth);
+        const Rgb zoneColour = project.zones.zoneColor[zoneOf(project.zones, data.depth[i])];
+        surface.fillColor = zoneColour;
+        surface.circle(x, frame.y(data.dipShown[i]), display.symbolRadius,
+                       display.symbolOutline ? qbColor(0) : zoneColour);
+    });
+
+    DrawnOverlay overlay;
+    if (display.showCurves) {
+        const CurveTemplate curve = computeCurveTemplate(project.fold.plunge.leadingNumber(),
+                                                         project.fold.vertex.leadingNumber());
+        overlay = drawDvaCurves(surface, project, curve);
+    }
+    drawAzimuthHistogram(surface, project);
+    surface.fillStyle = FillStyle::Transparent;
+    return overlay;
+}
+
+DrawnOverlay drawDvaCurves(Surface &surface, const Project &project, const CurveTemplate &curve)
+{
+    if (!project.display.showCurves)
+        return {};
+    const DvaFrame frame = dvaFrame(surface, project.display.dvaLimit);
+    const FoldModel &fold = project.fold;
+    const double longitudinal = fold.longitudinal.leadingNumber();
+    const double plunge = fold.plunge.leadingNumber();
+    const double vertex = fold.vertex.leadingNumber();
+
+    // Read-out rows 3 and 4.
+    clearBand(surface, frame.left(), frame.rowY(3), frame.right(), frame.rowY(5));
+    const QString lText = printedValue(fold.longitudinal);
+    const QString tText = formatPrinted(transverseDirection(longitudinal));
+    double x = frame.left();
+    printAt(surface, x, frame.rowY(3), QStringLiteral("Long Dir = ") + lText);
+    x += surface.textWidth(QStringLiteral("Long Dir = ")) + surface.textWidth(lText) + 200;
+    printAt(surface, x, frame.rowY(3), QStringLiteral("Trans Dir = ") + tText);
+    x += surface.textWidth(QStringLiteral("Trans Dir = ")) + surface.textWidth(tText) + 300;
+    printAt(surface, x, frame.rowY(3), QStringLiteral("Plunge = ") + printedValue(fold.plunge));
+    const QString foldType = foldTypeLabel(vertex);
+    printAt(surface, frame.left(), frame.rowY(4), foldType);
+    if (vertex != 0)
+        printAt(surface, frame.left() + surface.textWidth(foldType) + 200, frame.rowY(4),
+                QStringLiteral("Vertex Angle = ") + formatPattern(vertex, u"##0"));
+
+    // "L" over the longitudinal direction and "T" over the transverse one, above the plot.
+    const double y0 = frame.top();
+    const double letterHeight = surface.textHeight(QStringLiteral("L"));
+    clearBand(surface, frame.left() - surface.textWidth(QStringLiteral("-T")) / 2,
+              y0 - 1.1 * letterHeight, frame.x(200) + surface.textWidth(QStringLiteral("T")) / 2,
+              y0 - 0.1 * letterHeight);
+    const double ls = signedDirection(longitudinal);
+    printCentredOn(surface, frame.x(ls), y0 - 1.1 * letterHeight, QStringLiteral("L"));
+    const double t = ls + 90 + vertex / 2;
+    printCentredOn(surface, frame.x(t <= 180 ? t : t - 360),
+                   y0 - 1.1 * surface.textHeight(QStringLiteral("T")), QStringLiteral("T"));
+
+    DrawnOverlay overlay;
+    overlay.width = project.display.curveWidth;
+    const bool flat = plunge == 0 && vertex == 0;
+    for (PathStep step :
+         dvaCurvePoints(curve, longitudinal, frame.limit, flat, project.display.curveWidth)) {
+        step.x = frame.x(step.x);
+        step.y = frame.y(step.y);
+        overlay.path.push_back(step);
+    }
+    drawOverlay(surface, overlay);
+    return overlay;
+}
+
+int histogramScale(int largestCount)
+{
+    for (int decade = 1;; decade *= 10)
+        for (int step : {1, 2, 5})
+            if (step * decade >= largestCount)
+                return step * decade;
+}
+
+int histogramBin(double azimuth, int count)
+{
+    const double a = azimuth >= 180 ? azimuth - 360 : azimuth;
+    const int bin = int(std::floor((a + 180) * count / 360));
+    return std::clamp(bin, 0, count - 1);
+}
+
+void drawAzimuthHistogram(Surface &surface, const Project &project)
+{
+    const DvaFrame frame = dvaFrame(surface, project.display.dvaLimit);
+    const double h0 = surface.textHeight(kDigits) + 900;
+    const double top = h0 + 300;
+    const double base = h0 + 1185;
+    const int bins = binCountOf(project.display);
+    const Rgb savedFill = surface.fillColor;
+    const FillStyle savedStyle = surface.fillStyle;
+    surface.fillStyle = FillStyle::Solid;
+    surface.fillColor = kWhite;
+
+    std::vector<int> counts(bins, 0);
+    int pointCount = 0;
+    forEachPlotted(project, frame.limit, [&](int i) {
+        ++pointCount;
+        ++counts[histogramBin(project.data.azimuthShown[i], bins)];
+    });
+    const int scaleTop = histogramScale(*std::max_element(counts.begin(), counts.end()));
+
+    surface.box(frame.left(), base, frame.right(), top);
+    const QString title = QStringLiteral("Azimuth Histogram - Point Count = ") +
+                          QString::number(pointCount);
+    printCentredOn(surface, DvaFrame::kAzimuthZeroX,
+                   top - 1.2 * surface.textHeight(QStringLiteral("Azimuth Histogram")), title);
+
+    // The labels of an earlier drawing may be wider than the new ones: clear their places.
+    const double labelRight = frame.left() - surface.textWidth(QStringLiteral("0")) / 1.5;
+    const double blankWidth = surface.textWidth(QStringLiteral("      "));
+    const double labelHeight = surface.textHeight(QStringLiteral("0"));
+    for (double y : {base, top})
+        clearBand(surface, labelRight - blankWidth, y - labelHeight / 2, labelRight,
+                  y + labelHeight / 2);
+    printLeftLabel(surface, frame.left(), base, QStringLiteral("0"));
+    printLeftLabel(surface, frame.left(), top, formatPattern(scaleTop, u"####0"));
+    printLeftLabel(surface, frame.left(), (top + base) / 2, QStringLiteral("# Points"));
+
+    surface.fillColor = rgb(255, 0, 0);
+    const double binWidth = DvaFrame::kTwipsPerAzimuthDegree * 360 / bins;
+    for (int k = 0; k < bins; ++k) {
+        const double height = 885.0 * counts[k] / scaleTop;
+        surface.box(frame.left() + k * binWidth, base - height, frame.left() + (k + 1) * binWidth,
+                    base);
+    }
+    surface.line(frame.left(), (top + base) / 2, frame.right(), (top + base) / 2);
+    surface.fillColor = savedFill;
+    surface.fillStyle = savedStyle;
+}
+
+} // namespace strativa

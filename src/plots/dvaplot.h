@@ -1,0 +1,59 @@
+#pragma once
+
+#include "plotcaptions.h"
+
+namespace strativa {
+
+// The frame of the dip-versus-azimuth plot in twips: azimuth -180..180 across at 12 twips to
+// the degree with north in the middle, dip 0 at the bottom up to the dip limit 2880 twips
+// higher. Rows of text below the plot are one text height apart.
+struct DvaFrame
+{
+    static constexpr double kAzimuthZeroX = 3030;
+    static constexpr double kTwipsPerAzimuthDegree = 12;
+
+    int limit = 90;
+    double twipsPerDipDegree = -32;
+    double dipZeroY = 0;
+    double rowHeight = 0;
+
+    double x(double azimuth) const { return kAzimuthZeroX + azimuth * kTwipsPerAzimuthDegree; }
+    double y(double dip) const { return dipZeroY + dip * twipsPerDipDegree; }
+    double left() const { return x(-180); }
+    double right() const { return x(180); }
+    double top() const { return y(limit); }
+    double rowY(int row) const { return dipZeroY + row * rowHeight; }
+    // The dip and the azimuth (0..360) under a point.
+    double dipAt(double py) const { return (py - dipZeroY) / twipsPerDipDegree; }
+    double azimuthAt(double px) const;
+    bool contains(double px, double py) const
+    {
+        return px >= left() && px <= right() && py <= dipZeroY && py >= top();
+    }
+};
+
+DvaFrame dvaFrame(Surface &surface, int dvaLimit);
+
+// The dip grid and label interval of the plot for a dip limit.
+int dvaDipInterval(int dvaLimit);
+
+// The whole plot: header, filter and smoothing captions, grids and labels, the readings of
+// the window that pass the filter, the fold curve with its read-out when curves are shown,
+// and the azimuth histogram above. Returns the overlay now on the plot.
+DrawnOverlay drawDvaPlot(Surface &surface, const Project &project, const QString &smoothingCaption);
+
+// The fold curve of the project's fold model, from the template, with its read-out rows and
+// the "L" and "T" letters above the plot; nothing while curves are switched off. Returns the
+// overlay drawn, which drawOverlay takes off again.
+DrawnOverlay drawDvaCurves(Surface &surface, const Project &project, const CurveTemplate &curve);
+
+// The azimuth histogram between the header and the plot: the readings of the plot counted in
+// bins that tile -180..180 with north in the middle.
+void drawAzimuthHistogram(Surface &surface, const Project &project);
+
+// The histogram's scale: the smallest of 1, 2, 5, 10, 20, 50 ... that holds the count.
+int histogramScale(int largestCount);
+// The bin of an azimuth (0..360, 180 and above counted from -180) among count bins.
+int histogramBin(double azimuth, int count);
+
+} // namespace strativa

@@ -1,0 +1,75 @@
+#include "plotcaptions.h"
+
+namespace strativa {
+
+void drawWellHeader(Surface &surface, const Project &project, double x, const QString &kbGlGap)
+{
+    const WellInfo &well = project.well;
+    const double h = surface.textHeight(QStringLiteral("00000"));
+    const auto row = [&](double y, const QString &text) {
+        surface.currentX = x;
+        surface.currentY = y;
+        surface.print(text);
+    };
+    using F = WellInfo::Field;
+    row(0, project.shownInterpretationName);
+    row(0.9 * h, QStringLiteral("Well: ") + well.wellName);
+    if (well.locationType == LocationType::General) {
+        // The general format uses the first two text fields as free location lines.
+        row(1.8 * h, well.text[F::County]);
+        row(2.7 * h, well.text[F::State]);
+    } else {
+        row(1.8 * h, QStringLiteral("County: ") + well.text[F::County] + QStringLiteral("  State: ") +
+                         well.text[F::State]);
+        row(2.7 * h, QStringLiteral("Section: ") + well.text[F::Section] +
+                         QStringLiteral("  Township: ") + well.text[F::Township] +
+                         QStringLiteral("  Range: ") + well.text[F::Range]);
+    }
+    row(3.6 * h, well.text[F::Comments]);
+    const QString unit = well.units == Units::Metric ? QStringLiteral(" m") : QStringLiteral(" ft");
+    row(4.5 * h, QStringLiteral("KB = ") + well.kb.toString() + unit + kbGlGap +
+                     QStringLiteral("GL = ") + well.gl.toString() + unit);
+}
+
+QString filterCaption(const DataFilter &filter)
+{
+    static const char *const kCheckNames[DataFilter::CheckCount] = {"All ", "A ", "B ", "C ",
+                                                                    "D "};
+    QString caption = QStringLiteral("Quality: ");
+    for (int check = 0; check < DataFilter::CheckCount; ++check)
+        if (filter.qualityChecks[check])
+            caption += QLatin1String(kCheckNames[check]);
+    const auto &b = filter.bounds;
+    caption += QStringLiteral("  Dip Range: ") + b[DataFilter::MinDip] + QStringLiteral(" to ") +
+               b[DataFilter::MaxDip] + QStringLiteral("  Azimuth Range: ") +
+               b[DataFilter::MinAzimuth] + QStringLiteral(" to ") + b[DataFilter::MaxAzimuth];
+    return caption;
+}
+
+void drawOverlay(Surface &surface, const DrawnOverlay &overlay)
+{
+    if (overlay.empty())
+        return;
+    surface.foreColor = kOverlayColour;
+    surface.drawWidth = overlay.width;
+    surface.drawMode = DrawMode::NotXorPen;
+    for (const PathStep &step : overlay.path) {
+        switch (step.kind) {
+        case PathStep::Move:
+            surface.currentX = step.x;
+            surface.currentY = step.y;
+            break;
+        case PathStep::Line:
+            surface.lineTo(step.x, step.y);
+            break;
+        case PathStep::Dot:
+            surface.line(step.x, step.y, step.x, step.y);
+            break;
+        }
+    }
+    surface.drawMode = DrawMode::CopyPen;
+    surface.drawWidth = 1;
+    surface.foreColor = qbColor(0); // the window text colour
+}
+
+} // namespace strativa

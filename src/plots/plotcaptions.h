@@ -1,0 +1,32 @@
+#pragma once
+
+#include "surface.h"
+
+#include "analysis/foldgeometry.h"
+#include "model/project.h"
+
+namespace strativa {
+
+// The well header that heads the plot windows and the printed pages: the interpretation's
+// name, "Well: " and the well name, the two location lines in the well's location format, the
+// comment line and the elevations, left-aligned at x, rows 0.9 header heights apart from the
+// top. kbGlGap separates the KB and GL items.
+void drawWellHeader(Surface &surface, const Project &project, double x, const QString &kbGlGap);
+
+// "Quality: All   Dip Range: 0 to 90  Azimuth Range: -180 to 180": the filter as the user set
+// it, the bounds as typed.
+QString filterCaption(const DataFilter &filter);
+
+// The overlays are drawn in red with the not-xor pen, so that drawing the same path a second
+// time takes them off and restores what lies beneath. A path's coordinates are twips; Move
+// sets the pen, Line draws from the pen to the point, Dot draws the point alone.
+inline constexpr Rgb kOverlayColour = rgb(255, 0, 0);
+struct DrawnOverlay
+{
+    CurvePath path;
+    int width = 1;
+    bool empty() const { return path.empty(); }
+};
+void drawOverlay(Surface &surface, const DrawnOverlay &overlay);
+
+} // namespace strativa
