@@ -1,8 +1,11 @@
 #include "commandline.h"
 
 #include "dipmain.h"
+#include "dvaform.h"
+#include "foldviews.h"
 #include "projectio.h"
 #include "qtplatform.h"
+#include "tanform.h"
 
 #include "model/appinfo.h"
 #include "model/export.h"
@@ -16,6 +19,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace strativa {
 
@@ -69,9 +73,31 @@ int exportReadings(const QString &in, const QString &out)
     return 0;
 }
 
-int renderDisplays(const QString &in, const QString &outDir)
+// The fold model of --fold: three numbers "L,P,V".
+std::optional<FoldModel> parseFold(const QString &text)
+{
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 3)
+        return std::nullopt;
+    FoldModel fold;
+    Loose *values[] = {&fold.longitudinal, &fold.plunge, &fold.vertex};
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        const double value = parseNumber(parts[i], &ok);
+        if (!ok)
+            return std::nullopt;
+        *values[i] = value;
+    }
+    return fold;
+}
+
+int renderDisplays(const QString &in, const QString &outDir, const std::optional<FoldModel> &fold)
 {
     Project project;
+    if (fold) {
+        project.fold = *fold;
+        project.display.showCurves = true;
+    }
     ConsolePlatform platform;
     Dipmain window(project, platform, QSize(1280, 1024));
     window.show();
@@ -82,10 +108,19 @@ int renderDisplays(const QString &in, const QString &outDir)
         fail(QStringLiteral("Cannot create %1").arg(outDir));
         return 1;
     }
-    const QString path = QDir(outDir).filePath(QStringLiteral("dad.png"));
-    if (!window.dadSurface().image().save(path, "PNG")) {
-        fail(QStringLiteral("Cannot write %1").arg(path));
-        return 1;
+    window.mnudva_Click();
+    window.mnutangent_Click();
+    QCoreApplication::processEvents();
+    const std::pair<const char *, ImageSurface *> displays[] = {
+        {"dad.png", &window.dadSurface()},
+        {"dva.png", &window.foldViews().dva()->Picture2->surface()},
+        {"tangent.png", &window.foldViews().tangent()->Picture2->surface()}};
+    for (const auto &[name, surface] : displays) {
+        const QString path = QDir(outDir).filePath(QString::fromLatin1(name));
+        if (!surface->image().save(path, "PNG")) {
+            fail(QStringLiteral("Cannot write %1").arg(path));
+            return 1;
+        }
     }
     return 0;
 }
@@ -121,6 +156,10 @@ int runStrativa(int argc, char **argv)
     parser.addOption({QStringLiteral("render"),
                       QStringLiteral("Import the dip file IN and write the displays of a fresh "
                                      "main window as PNG files into OUTDIR, then exit.")});
+    parser.addOption({QStringLiteral("fold"),
+                      QStringLiteral("With --render: show the fold curves of the model L,P,V "
+                                     "(longitudinal direction, plunge, vertex angle)."),
+                      QStringLiteral("L,P,V")});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Dip file to open (IN OUT with --export, "
                                                 "IN OUTDIR with --render)."),
@@ -135,7 +174,17 @@ int runStrativa(int argc, char **argv)
             fail(QStringLiteral("Usage: strativa --export IN OUT | --render IN OUTDIR"));
             return 2;
         }
-        return exporting ? exportReadings(args[0], args[1]) : renderDisplays(args[0], args[1]);
+        if (exporting)
+            return exportReadings(args[0], args[1]);
+        std::optional<FoldModel> fold;
+        if (parser.isSet(QStringLiteral("fold"))) {
+            fold = parseFold(parser.value(QStringLiteral("fold")));
+            if (!fold) {
+                fail(QStringLiteral("--fold takes three numbers L,P,V, for example 30,10,0"));
+                return 2;
+            }
+        }
+        return renderDisplays(args[0], args[1], fold);
     }
     if (args.size() > 1) {
         fail(QStringLiteral("Usage: strativa [FILE]"));

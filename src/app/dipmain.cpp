@@ -2,6 +2,7 @@
 
 #include "platform.h"
 #include "surfaceview.h"
+#include "foldviews.h"
 #include "toolbar.h"
 
 #include "model/appinfo.h"
@@ -87,11 +88,14 @@ Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget
     }
     project_.loaded = false;
 
+    foldViews_ = new FoldViews(project_, platform_, this);
     buildPanels();
     buildMenus();
     buildToolbar();
     applySettingsToMenus();
     picture5_->setVisible(project_.display.toolbarHelp);
+    connect(foldViews_, &FoldViews::bitmapItemEnabled, this,
+            [this](const QString &name, bool enabled) { item(name)->setEnabled(enabled); });
 
     setMinimumHeight(kMinimumHeight);
     resize(6000 / kTwipsPerPixel, screenSize_.height());
@@ -159,8 +163,8 @@ void Dipmain::buildMenus()
     addItem(view, "mnuwellinfo", tr("Well &Information"));
     addItem(view, "mnutopedit", tr("Define &Horizons"));
     view->addSeparator();
-    addItem(view, "mnudva", tr("&DvA"));
-    addItem(view, "mnutangent", tr("&Tangent"));
+    addItem(view, "mnudva", tr("&DvA"), &Dipmain::mnudva_Click);
+    addItem(view, "mnutangent", tr("&Tangent"), &Dipmain::mnutangent_Click);
     addItem(view, "mnulongtran", tr("&Longitudinal and Transverse Dips"));
     view->addSeparator();
     addItem(view, "mnureplot", tr("Replot"), &Dipmain::mnureplot_Click);
@@ -188,8 +192,9 @@ void Dipmain::buildMenus()
     }
     addItem(pref, "mnutadpoles", tr("Show Tadpoles"), &Dipmain::mnutadpoles_Click)
         ->setCheckable(true);
-    addItem(pref, "mnuLTPlunge", tr("&Define L, Plunge and Vertex"));
-    addItem(pref, "mnucurves", tr("Show &Theoretical Fold Curves"))->setCheckable(true);
+    addItem(pref, "mnuLTPlunge", tr("&Define L, Plunge and Vertex"), &Dipmain::mnuLTPlunge_Click);
+    addItem(pref, "mnucurves", tr("Show &Theoretical Fold Curves"), &Dipmain::mnucurves_Click)
+        ->setCheckable(true);
     QMenu *widths = addSubmenu(pref, "mnutheowidth", tr("Theoretical Curve Line &Width"));
     addItem(widths, "mnutwidth1", tr("Thin"))->setCheckable(true);
     addItem(widths, "mnutwidth2", tr("Medium"))->setCheckable(true);
@@ -223,7 +228,7 @@ void Dipmain::buildMenus()
 
     // Items whose commands come with their own windows and dialogs keep the check marks of
     // the settings until then.
-    for (const char *name : {"mnucurves", "mnutwidth1", "mnutwidth2", "mnutwidth3", "mnu10t",
+    for (const char *name : {"mnutwidth1", "mnutwidth2", "mnutwidth3", "mnu10t",
                              "mnu20", "mnu30", "mnu45", "mnu60", "mnu80"})
         connect(item(QString::fromLatin1(name)), &QAction::triggered, this,
                 &Dipmain::applySettingsToMenus);
@@ -315,8 +320,8 @@ void Dipmain::buildToolbar()
         {"toolsave", ToolIcon::Save, 51, 1, false, nullptr},
         {"toolprint", ToolIcon::Print, 74, 3, true, nullptr},
         {"Toolwell", ToolIcon::Well, 102, 8, true, nullptr},
-        {"tooldva", ToolIcon::Dva, 125, 5, true, nullptr},
-        {"tooltan", ToolIcon::Tangent, 148, 2, true, nullptr},
+        {"tooldva", ToolIcon::Dva, 125, 5, true, &Dipmain::mnudva_Click},
+        {"tooltan", ToolIcon::Tangent, 148, 2, true, &Dipmain::mnutangent_Click},
         {"toollong", ToolIcon::LongTrans, 171, 6, true, nullptr},
         {"toolplus", ToolIcon::ZoomIn, 199, 9, true, nullptr},
         {"toolminus", ToolIcon::ZoomOut, 222, 11, true, nullptr},

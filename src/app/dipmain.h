@@ -15,6 +15,7 @@ class QTimer;
 
 namespace strativa {
 
+class FoldViews;
 class ImageSurface;
 class Panel3D;
 class Platform;
@@ -56,6 +57,12 @@ public:
     void mnutadpoles_Click();
     void mnusym_Click(int type);
     void mnuncolor_Click(int count);
+    void mnudva_Click();
+    void mnutangent_Click();
+    void mnucurves_Click();
+    void mnuLTPlunge_Click();
+
+    FoldViews &foldViews() { return *foldViews_; }
 
     // Puts the check marks of every menu group on the items that match the settings.
     void applySettingsToMenus();
@@ -100,6 +107,7 @@ private:
     DepthAxis axis_;
     bool cancelled_ = false; // the Save As that the save prompt ran was cancelled
 
+    FoldViews *foldViews_ = nullptr;
     SurfaceView *picture3_ = nullptr;
     Panel3D *picture1_ = nullptr;
     Panel3D *picture2_ = nullptr;

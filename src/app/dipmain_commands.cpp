@@ -3,6 +3,8 @@
 
 #include "dipmain.h"
 
+#include "foldviews.h"
+
 #include "platform.h"
 #include "surfaceview.h"
 
@@ -17,22 +19,6 @@
 
 namespace strativa {
 
-namespace {
-
-// Keeps the hourglass up for the rest of a command, whichever way it ends.
-class BusyPointer
-{
-public:
-    explicit BusyPointer(Platform &platform) : platform_(platform) { platform_.setBusy(true); }
-    ~BusyPointer() { platform_.setBusy(false); }
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
-
-private:
-    Platform &platform_;
-};
-
-} // namespace
 
 bool Dipmain::askToSaveChanges()
 {
@@ -130,8 +116,8 @@ void Dipmain::redrawViews()
     axis_ = computeDepthScale(project_.window, centralWidget()->height() * kTwipsPerPixel);
     applyScroll(!project_.loaded);
     drawDepthDisplay();
-    // The longitudinal/transverse, dip-versus-azimuth and tangent windows redraw here, in
-    // that order, once they exist.
+    // The longitudinal and transverse window redraws here first, once it exists.
+    foldViews_->redrawOpen();
 }
 
 void Dipmain::replotAll()
@@ -143,6 +129,7 @@ void Dipmain::replotAll()
     axis_ = computeDepthScale(project_.window, centralWidget()->height() * kTwipsPerPixel);
     applyScroll(false);
     drawDepthDisplay();
+    foldViews_->redrawOpen();
 }
 
 void Dipmain::VScroll1_Change(int value)
@@ -219,6 +206,27 @@ void Dipmain::mnuncolor_Click(int count)
         replotAll();
     }
     applySettingsToMenus();
+}
+
+void Dipmain::mnudva_Click()
+{
+    foldViews_->mnudva_Click();
+}
+
+void Dipmain::mnutangent_Click()
+{
+    foldViews_->mnutangent_Click();
+}
+
+void Dipmain::mnucurves_Click()
+{
+    foldViews_->mnucurves_Click();
+    item(QStringLiteral("mnucurves"))->setChecked(project_.display.showCurves);
+}
+
+void Dipmain::mnuLTPlunge_Click()
+{
+    foldViews_->mnuLTPlunge_Click();
 }
 
 void Dipmain::applySettingsToMenus()

@@ -52,4 +52,17 @@ public:
     virtual void beep() = 0;
 };
 
+// Keeps the hourglass up for the rest of a command, whichever way it ends.
+class BusyPointer
+{
+public:
+    explicit BusyPointer(Platform &platform) : platform_(platform) { platform_.setBusy(true); }
+    ~BusyPointer() { platform_.setBusy(false); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+
+private:
+    Platform &platform_;
+};
+
 } // namespace strativa

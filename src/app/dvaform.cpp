@@ -1,0 +1,172 @@
+#include "dvaform.h"
+
+#include "foldviews.h"
+#include "platform.h"
+
+#include "model/numberformat.h"
+
+#include <QEvent>
+
+#include <cmath>
+
+namespace strativa {
+
+dvaform::dvaform(FoldViews &views, QWidget *parent) : PlotWindow(views, parent)
+{
+    setObjectName(QStringLiteral("dvaform"));
+    setWindowTitle(tr("Dip versus Azimuth"));
+    Label1 = makeLabel(Picture2, QStringLiteral("Label1"), true);
+    Label1->setAutoFillBackground(true);
+    Label2 = makeLabel(Picture1, QStringLiteral("Label2"), true);
+    Label3 = makeLabel(Picture1, QStringLiteral("Label3"), true);
+    Label4 = makeLabel(Picture1, QStringLiteral("Label4"), false);
+    Label5 = makeLabel(Picture1, QStringLiteral("Label5"), false);
+    Label6 = makeLabel(Picture1, QStringLiteral("Label6"), true);
+    Picture1->installEventFilter(this);
+
+    connect(Picture2, &SurfaceView::mouseDown, this, &dvaform::Picture2_MouseDown);
+    connect(Picture2, &SurfaceView::mouseMove, this, &dvaform::Picture2_MouseMove);
+    connect(Picture2, &SurfaceView::mouseUp, this, &dvaform::Picture2_MouseUp);
+    connect(Picture2, &SurfaceView::doubleClick, this, &dvaform::Picture2_DblClick);
+    connect(this, &PlotWindow::opened, this,
+            [this] { views_.setBitmapItem(QStringLiteral("mnugdva"), true); });
+    connect(this, &PlotWindow::closed, this,
+            [this] { views_.setBitmapItem(QStringLiteral("mnugdva"), false); });
+}
+
+void dvaform::Form_Load()
+{
+    dragging_ = false;
+    const double h = Picture2->surface().textHeight(QStringLiteral("00000"));
+    loading_ = true;
+    showAt(6000, 0, 6000, 3 * h + 7225);
+    loading_ = false;
+    for (QLabel *label : {Label1, Label2, Label3, Label4, Label5})
+        label->hide();
+}
+
+void dvaform::resizeEvent(QResizeEvent *)
+{
+    // The strip keeps two header heights at the bottom; the plot takes the rest.
+    const int stripHeight = 2 * int(Picture2->surface().textHeight(QStringLiteral("00000")) /
+                                    kTwipsPerPixel);
+    Picture1->setGeometry(0, height() - stripHeight, width(), stripHeight);
+    Picture2->setGeometry(0, 0, width(), height() - stripHeight);
+    if (isOpen() && !loading_)
+        drawDvaPlot();
+}
+
+void dvaform::drawDvaPlot()
+{
+    if (!isOpen())
+        Form_Load();
+    ImageSurface &surface = Picture2->surface();
+    setOverlay(strativa::drawDvaPlot(surface, project_, views_.smoothingCaption()));
+    frame_ = dvaFrame(surface, project_.display.dvaLimit);
+    refresh();
+}
+
+void dvaform::drawDvaCurves(const CurveTemplate &curve)
+{
+    setOverlay(strativa::drawDvaCurves(Picture2->surface(), project_, curve));
+    refresh();
+}
+
+void dvaform::hideReadouts()
+{
+    for (QLabel *label : {Label2, Label3, Label4, Label5, Label6}) {
+        label->clear();
+        label->hide();
+    }
+}
+
+bool dvaform::inLimitsStrip(double x, double y) const
+{
+    return x >= frame_.left() - 600 && x <= frame_.left() && y <= frame_.dipZeroY &&
+           y >= frame_.top();
+}
+
+void dvaform::Picture2_MouseDown(Qt::MouseButton button, double x, double)
+{
+    if (button == Qt::RightButton && project_.display.showCurves)
+        views_.rememberVertexDragStart(x);
+}
+
+void dvaform::Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y)
+{
+    if (!frame_.contains(x, y)) {
+        Picture2->unsetCursor();
+        hideReadouts();
+        if (inLimitsStrip(x, y) && Label6->isHidden())
+            showInStrip(Label6, 1290, tr(" Double Click to change dip limits "));
+        return;
+    }
+    Picture2->setCursor(Qt::CrossCursor);
+    const bool curves = project_.display.showCurves;
+    if (curves)
+        showInStrip(Label6, 2520, tr(" Left Button - L and P : Right Button - Vertex "));
+    const double dip = frame_.dipAt(y);
+    const double azimuth = frame_.azimuthAt(x);
+    showInStrip(Label4, 60, tr("Dip ="));
+    showInStrip(Label2, 480, formatPattern(dip, u"####0.0"), 540);
+    showInStrip(Label5, 1050, tr("Azimuth ="));
+    showInStrip(Label3, 1800, formatPattern(azimuth, u"####0"), 540);
+    if (!curves)
+        return;
+
+    if (buttons & Qt::LeftButton) {
+        dragging_ = true;
+        const BusyPointer busy(views_.platform());
+        takeOverlayOff();
+        project_.fold.plunge = formatPattern(dip, u"##0");
+        project_.fold.longitudinal = formatPattern(azimuth, u"##0");
+        drawDvaCurves(views_.curveTemplate());
+    } else if (buttons & Qt::RightButton) {
+        dragging_ = true;
+        project_.fold.vertex = views_.draggedVertex((x - views_.vertexDragX()) /
+                                                    DvaFrame::kTwipsPerAzimuthDegree / 2.5);
+        Label1->setText(tr("Vertex = ") +
+                        formatPattern(project_.fold.vertex.leadingNumber(), u"##0"));
+        Label1->adjustSize();
+        Label1->resize(Label1->width() + int(200 / kTwipsPerPixel), Label1->height());
+        Label1->move(int(x / kTwipsPerPixel) - Label1->width() / 2,
+                     int((y + 200) / kTwipsPerPixel));
+        Label1->show();
+        Label1->raise();
+        const BusyPointer busy(views_.platform());
+        takeOverlayOff();
+        drawDvaCurves(views_.curveTemplate());
+    }
+}
+
+void dvaform::Picture2_MouseUp(Qt::MouseButton, double x, double y)
+{
+    Label1->hide();
+    if (inLimitsStrip(x, y) && views_.takeDoubleClick())
+        views_.openDipLimits();
+    if (dragging_) {
+        dragging_ = false;
+        views_.foldDraggedOn(this);
+    }
+}
+
+void dvaform::Picture2_DblClick()
+{
+    views_.noteDoubleClick();
+}
+
+void dvaform::Picture1_MouseMove()
+{
+    Picture2->unsetCursor();
+    for (QLabel *label : {Label2, Label3, Label4, Label5})
+        label->hide();
+}
+
+bool dvaform::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Picture1 && event->type() == QEvent::MouseMove)
+        Picture1_MouseMove();
+    return PlotWindow::eventFilter(watched, event);
+}
+
+} // namespace strativa

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "analysis/foldgeometry.h"
+#include "model/loose.h"
+
+#include <QObject>
+
+namespace strativa {
+
+class Platform;
+class PlotWindow;
+class dvaform;
+class ltvalueform;
+class tanform;
+struct Project;
+
+// The fold model's views: the DvA and tangent windows, the dialog that types L, P and V,
+// and what keeps them in step. A change made in one place takes the old curve off every
+// open plot and draws the new one; the windows are made when first opened.
+class FoldViews : public QObject
+{
+    Q_OBJECT
+public:
+    FoldViews(Project &project, Platform &platform, QWidget *mainWindow);
+    ~FoldViews() override;
+
+    Project &project() { return project_; }
+    Platform &platform() { return platform_; }
+
+    dvaform *dva();
+    tanform *tangent();
+    ltvalueform *foldDialog();
+    bool dvaOpen() const;
+    bool tangentOpen() const;
+
+    // The menu commands and toolbar buttons.
+    void mnudva_Click();
+    void mnutangent_Click();
+    void mnucurves_Click();
+    void mnuLTPlunge_Click();
+
+    // Redraws the open plot windows, the DvA plot first; closed ones are skipped.
+    void redrawOpen();
+
+    // The OK of the fold dialog: refuses a value that is not a number, naming it, and keeps
+    // the dialog open; otherwise applies the model to every open plot. True when applied.
+    bool applyFoldModel();
+
+    // The template for the model's plunge and vertex.
+    CurveTemplate curveTemplate() const;
+    // The caption the plots print while smoothing is on; empty while it is off.
+    QString smoothingCaption() const;
+
+    // The vertex drag shared by both plots: where the right button went down and the vertex
+    // then, and the vertex after a move of the given number of degrees.
+    void rememberVertexDragStart(double x);
+    double vertexDragX() const { return dragStartX_; }
+    Loose draggedVertex(double degrees) const;
+
+    // A double click on a plot arms the dip-limits dialog for the next release outside the
+    // plot (only while a project is loaded).
+    void noteDoubleClick();
+    bool takeDoubleClick();
+    void openDipLimits();
+
+    // A drag on one plot changed the model: the other plot and the views that follow the
+    // model catch up.
+    void foldDraggedOn(PlotWindow *source);
+
+    void setBitmapItem(const QString &name, bool enabled) { emit bitmapItemEnabled(name, enabled); }
+
+signals:
+    void bitmapItemEnabled(const QString &name, bool enabled);
+    // The model changed: the longitudinal and transverse plot and the horizon marks follow.
+    void foldChanged();
+    void dipLimitsRequested();
+
+private:
+    Project &project_;
+    Platform &platform_;
+    QWidget *mainWindow_;
+    dvaform *dva_ = nullptr;
+    tanform *tangent_ = nullptr;
+    ltvalueform *dialog_ = nullptr;
+    double dragStartX_ = 0;
+    Loose dragStartVertex_;
+    bool doubleClicked_ = false;
+};
+
+} // namespace strativa

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "surfaceview.h"
+
+#include "plots/plotcaptions.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QWidget>
+
+namespace strativa {
+
+class FoldViews;
+struct Project;
+
+// What the two fold-plot windows share: the plot surface Picture2 above the read-out strip
+// Picture1, the overlay now on the plot, and the drag state. The windows are top-level and
+// modeless; closing one only hides it, and the redraw sequences skip it until it is shown
+// again.
+class PlotWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    PlotWindow(FoldViews &views, QWidget *parent);
+
+    SurfaceView *Picture2 = nullptr;
+    QFrame *Picture1 = nullptr;
+
+    // Whether the plot is on screen: set by drawing it, cleared when the user closes it.
+    bool isOpen() const { return open_; }
+    // Draws the overlay now on the plot once more, which takes it off.
+    void takeOverlayOff();
+    const DrawnOverlay &overlay() const { return overlay_; }
+
+signals:
+    void opened();
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    // Shows the window at its place and size (in twips) and marks it open.
+    void showAt(double left, double top, double width, double height);
+    QLabel *makeLabel(QWidget *parent, const QString &name, bool framed);
+    // A label placed with its left edge at x twips in the strip, sized to its text.
+    void showInStrip(QLabel *label, double leftTwips, const QString &caption,
+                     double widthTwips = 0);
+    void setOverlay(DrawnOverlay overlay) { overlay_ = std::move(overlay); }
+    void refresh() { Picture2->update(); }
+
+    FoldViews &views_;
+    Project &project_;
+    bool dragging_ = false;
+
+private:
+    bool open_ = false;
+    DrawnOverlay overlay_;
+};
+
+} // namespace strativa

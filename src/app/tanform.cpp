@@ -1,0 +1,178 @@
+#include "tanform.h"
+
+#include "foldviews.h"
+#include "platform.h"
+
+#include "model/numberformat.h"
+
+#include <QEvent>
+
+namespace strativa {
+
+tanform::tanform(FoldViews &views, QWidget *parent) : PlotWindow(views, parent)
+{
+    setObjectName(QStringLiteral("tanform"));
+    setWindowTitle(tr("Tangent Plot"));
+    Label1 = makeLabel(Picture1, QStringLiteral("Label1"), true);
+    Label2 = makeLabel(Picture1, QStringLiteral("Label2"), true);
+    Label3 = makeLabel(Picture1, QStringLiteral("Label3"), true);
+    Label4 = makeLabel(Picture1, QStringLiteral("Label4"), false);
+    Label5 = makeLabel(Picture1, QStringLiteral("Label5"), false);
+    Label6 = makeLabel(Picture2, QStringLiteral("Label6"), true);
+    Label6->setAutoFillBackground(true);
+    Picture1->installEventFilter(this);
+
+    connect(Picture2, &SurfaceView::mouseDown, this, &tanform::Picture2_MouseDown);
+    connect(Picture2, &SurfaceView::mouseMove, this, &tanform::Picture2_MouseMove);
+    connect(Picture2, &SurfaceView::mouseUp, this, &tanform::Picture2_MouseUp);
+    connect(Picture2, &SurfaceView::doubleClick, this, &tanform::Picture2_DblClick);
+    connect(this, &PlotWindow::opened, this,
+            [this] { views_.setBitmapItem(QStringLiteral("mnugtan"), true); });
+    connect(this, &PlotWindow::closed, this,
+            [this] { views_.setBitmapItem(QStringLiteral("mnugtan"), false); });
+}
+
+void tanform::Form_Load()
+{
+    dragging_ = false;
+    loading_ = true;
+    showAt(6000, 0, 7020, 9750);
+    loading_ = false;
+    for (QLabel *label : {Label2, Label3, Label4, Label5, Label6})
+        label->hide();
+}
+
+void tanform::resizeEvent(QResizeEvent *)
+{
+    const int plotHeight = std::min(height(), int(9050 / kTwipsPerPixel));
+    Picture2->setGeometry(0, 0, width(), plotHeight);
+    Picture1->setGeometry(0, plotHeight, width(), height() - plotHeight);
+    if (isOpen() && !loading_)
+        drawTangentPlot();
+}
+
+void tanform::drawTangentPlot()
+{
+    const BusyPointer busy(views_.platform());
+    if (!isOpen())
+        Form_Load();
+    ImageSurface &surface = Picture2->surface();
+    setOverlay(strativa::drawTangentPlot(surface, project_, views_.smoothingCaption()));
+    frame_ = tangentFrame(surface, project_.display.tangentLimit);
+    refresh();
+}
+
+void tanform::drawTangentCurves(const CurveTemplate &curve)
+{
+    setOverlay(strativa::drawTangentCurves(Picture2->surface(), project_, curve,
+                                           project_.fold.longitudinal.leadingNumber()));
+    refresh();
+}
+
+void tanform::redrawCurves()
+{
+    takeOverlayOff();
+    if (project_.display.showCurves &&
+        project_.fold.plunge.leadingNumber() < project_.display.tangentLimit)
+        drawTangentCurves(views_.curveTemplate());
+}
+
+void tanform::hideReadouts()
+{
+    for (QLabel *label : {Label2, Label3, Label4, Label5}) {
+        label->clear();
+        label->hide();
+    }
+}
+
+bool tanform::outsideCircle(double x, double y) const
+{
+    return frame_.tangentAt(x, y) > frame_.tanLimit;
+}
+
+void tanform::Picture2_MouseDown(Qt::MouseButton button, double x, double)
+{
+    if (button == Qt::RightButton && project_.display.showCurves)
+        views_.rememberVertexDragStart(x);
+}
+
+void tanform::Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y)
+{
+    if (outsideCircle(x, y)) {
+        Picture2->unsetCursor();
+        hideReadouts();
+        showInStrip(Label1, 120, tr(" Double Click to change dip limits "), 2550);
+        return;
+    }
+    Picture2->setCursor(Qt::CrossCursor);
+    const bool curves = project_.display.showCurves;
+    if (curves)
+        showInStrip(Label1, 2520, tr(" Left Button - L and P : Right Button - Vertex "), 3285);
+    const double dip = frame_.dipAt(x, y);
+    const double azimuth =
+        TangentFrame::azimuthAt(x - TangentFrame::kCentreX, y - frame_.centreY);
+    showInStrip(Label4, 60, tr("Dip ="));
+    showInStrip(Label2, 480, formatPattern(dip, u"####0.0"), 540);
+    showInStrip(Label5, 1050, tr("Azimuth ="));
+    showInStrip(Label3, 1800, formatPattern(azimuth, u"####0"), 540);
+    if (!curves)
+        return;
+
+    if (buttons & Qt::LeftButton) {
+        // A plunge at the limit would put the crest on the limit circle: no curve to show.
+        const QString plunge = formatPattern(dip, u"##0");
+        if (plunge.toDouble() >= frame_.limit)
+            return;
+        dragging_ = true;
+        const BusyPointer busy(views_.platform());
+        takeOverlayOff();
+        project_.fold.plunge = plunge;
+        project_.fold.longitudinal = formatPattern(azimuth, u"##0");
+        drawTangentCurves(views_.curveTemplate());
+    } else if (buttons & Qt::RightButton) {
+        dragging_ = true;
+        project_.fold.vertex = views_.draggedVertex((x - views_.vertexDragX()) / 50);
+        Label6->setText(tr("Vertex = ") +
+                        formatPattern(project_.fold.vertex.leadingNumber(), u"##0"));
+        Label6->adjustSize();
+        Label6->move(int(x / kTwipsPerPixel) - Label6->width() / 2,
+                     int((y + 200) / kTwipsPerPixel));
+        Label6->show();
+        Label6->raise();
+        const BusyPointer busy(views_.platform());
+        takeOverlayOff();
+        drawTangentCurves(views_.curveTemplate());
+    }
+}
+
+void tanform::Picture2_MouseUp(Qt::MouseButton, double x, double y)
+{
+    Label6->hide();
+    if (outsideCircle(x, y) && views_.takeDoubleClick())
+        views_.openDipLimits();
+    if (dragging_) {
+        dragging_ = false;
+        views_.foldDraggedOn(this);
+    }
+}
+
+void tanform::Picture2_DblClick()
+{
+    views_.noteDoubleClick();
+}
+
+void tanform::Picture1_MouseMove()
+{
+    Picture2->unsetCursor();
+    for (QLabel *label : {Label2, Label3, Label4, Label5})
+        label->hide();
+}
+
+bool tanform::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Picture1 && event->type() == QEvent::MouseMove)
+        Picture1_MouseMove();
+    return PlotWindow::eventFilter(watched, event);
+}
+
+} // namespace strativa
