@@ -1,8 +1,8 @@
 #include "dipmain.h"
 
+#include "foldviews.h"
 #include "platform.h"
 #include "surfaceview.h"
-#include "foldviews.h"
 #include "toolbar.h"
 
 #include "model/appinfo.h"
@@ -228,8 +228,8 @@ void Dipmain::buildMenus()
 
     // Items whose commands come with their own windows and dialogs keep the check marks of
     // the settings until then.
-    for (const char *name : {"mnutwidth1", "mnutwidth2", "mnutwidth3", "mnu10t",
-                             "mnu20", "mnu30", "mnu45", "mnu60", "mnu80"})
+    for (const char *name : {"mnutwidth1", "mnutwidth2", "mnutwidth3", "mnu10t", "mnu20", "mnu30",
+                             "mnu45", "mnu60", "mnu80"})
         connect(item(QString::fromLatin1(name)), &QAction::triggered, this,
                 &Dipmain::applySettingsToMenus);
     for (int count : kBinChoices)

@@ -19,7 +19,6 @@
 
 namespace strativa {
 
-
 bool Dipmain::askToSaveChanges()
 {
     cancelled_ = false;

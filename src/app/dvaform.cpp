@@ -17,17 +17,11 @@ dvaform::dvaform(FoldViews &views, QWidget *parent) : PlotWindow(views, parent)
     setWindowTitle(tr("Dip versus Azimuth"));
     Label1 = makeLabel(Picture2, QStringLiteral("Label1"), true);
     Label1->setAutoFillBackground(true);
-    Label2 = makeLabel(Picture1, QStringLiteral("Label2"), true);
-    Label3 = makeLabel(Picture1, QStringLiteral("Label3"), true);
-    Label4 = makeLabel(Picture1, QStringLiteral("Label4"), false);
-    Label5 = makeLabel(Picture1, QStringLiteral("Label5"), false);
     Label6 = makeLabel(Picture1, QStringLiteral("Label6"), true);
-    Picture1->installEventFilter(this);
 
     connect(Picture2, &SurfaceView::mouseDown, this, &dvaform::Picture2_MouseDown);
     connect(Picture2, &SurfaceView::mouseMove, this, &dvaform::Picture2_MouseMove);
     connect(Picture2, &SurfaceView::mouseUp, this, &dvaform::Picture2_MouseUp);
-    connect(Picture2, &SurfaceView::doubleClick, this, &dvaform::Picture2_DblClick);
     connect(this, &PlotWindow::opened, this,
             [this] { views_.setBitmapItem(QStringLiteral("mnugdva"), true); });
     connect(this, &PlotWindow::closed, this,
@@ -48,8 +42,8 @@ void dvaform::Form_Load()
 void dvaform::resizeEvent(QResizeEvent *)
 {
     // The strip keeps two header heights at the bottom; the plot takes the rest.
-    const int stripHeight = 2 * int(Picture2->surface().textHeight(QStringLiteral("00000")) /
-                                    kTwipsPerPixel);
+    const int stripHeight =
+        2 * int(Picture2->surface().textHeight(QStringLiteral("00000")) / kTwipsPerPixel);
     Picture1->setGeometry(0, height() - stripHeight, width(), stripHeight);
     Picture2->setGeometry(0, 0, width(), height() - stripHeight);
     if (isOpen() && !loading_)
@@ -72,14 +66,6 @@ void dvaform::drawDvaCurves(const CurveTemplate &curve)
     refresh();
 }
 
-void dvaform::hideReadouts()
-{
-    for (QLabel *label : {Label2, Label3, Label4, Label5, Label6}) {
-        label->clear();
-        label->hide();
-    }
-}
-
 bool dvaform::inLimitsStrip(double x, double y) const
 {
     return x >= frame_.left() - 600 && x <= frame_.left() && y <= frame_.dipZeroY &&
@@ -97,7 +83,9 @@ void dvaform::Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y)
     if (!frame_.contains(x, y)) {
         Picture2->unsetCursor();
         hideReadouts();
-        if (inLimitsStrip(x, y) && Label6->isHidden())
+        Label6->clear();
+        Label6->hide();
+        if (inLimitsStrip(x, y))
             showInStrip(Label6, 1290, tr(" Double Click to change dip limits "));
         return;
     }
@@ -107,10 +95,7 @@ void dvaform::Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y)
         showInStrip(Label6, 2520, tr(" Left Button - L and P : Right Button - Vertex "));
     const double dip = frame_.dipAt(y);
     const double azimuth = frame_.azimuthAt(x);
-    showInStrip(Label4, 60, tr("Dip ="));
-    showInStrip(Label2, 480, formatPattern(dip, u"####0.0"), 540);
-    showInStrip(Label5, 1050, tr("Azimuth ="));
-    showInStrip(Label3, 1800, formatPattern(azimuth, u"####0"), 540);
+    showReadout(dip, azimuth);
     if (!curves)
         return;
 
@@ -125,14 +110,7 @@ void dvaform::Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y)
         dragging_ = true;
         project_.fold.vertex = views_.draggedVertex((x - views_.vertexDragX()) /
                                                     DvaFrame::kTwipsPerAzimuthDegree / 2.5);
-        Label1->setText(tr("Vertex = ") +
-                        formatPattern(project_.fold.vertex.leadingNumber(), u"##0"));
-        Label1->adjustSize();
-        Label1->resize(Label1->width() + int(200 / kTwipsPerPixel), Label1->height());
-        Label1->move(int(x / kTwipsPerPixel) - Label1->width() / 2,
-                     int((y + 200) / kTwipsPerPixel));
-        Label1->show();
-        Label1->raise();
+        showVertexTag(Label1, x, y);
         const BusyPointer busy(views_.platform());
         takeOverlayOff();
         drawDvaCurves(views_.curveTemplate());
@@ -144,29 +122,7 @@ void dvaform::Picture2_MouseUp(Qt::MouseButton, double x, double y)
     Label1->hide();
     if (inLimitsStrip(x, y) && views_.takeDoubleClick())
         views_.openDipLimits();
-    if (dragging_) {
-        dragging_ = false;
-        views_.foldDraggedOn(this);
-    }
-}
-
-void dvaform::Picture2_DblClick()
-{
-    views_.noteDoubleClick();
-}
-
-void dvaform::Picture1_MouseMove()
-{
-    Picture2->unsetCursor();
-    for (QLabel *label : {Label2, Label3, Label4, Label5})
-        label->hide();
-}
-
-bool dvaform::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Picture1 && event->type() == QEvent::MouseMove)
-        Picture1_MouseMove();
-    return PlotWindow::eventFilter(watched, event);
+    finishDrag();
 }
 
 } // namespace strativa

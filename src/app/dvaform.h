@@ -21,25 +21,17 @@ public:
     void drawDvaCurves(const CurveTemplate &curve);
 
     QLabel *Label1 = nullptr; // the vertex tag that follows the pointer
-    QLabel *Label2 = nullptr; // dip read-out
-    QLabel *Label3 = nullptr; // azimuth read-out
-    QLabel *Label4 = nullptr;
-    QLabel *Label5 = nullptr;
     QLabel *Label6 = nullptr; // hint
 
     void Picture2_MouseDown(Qt::MouseButton button, double x, double y);
     void Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y);
     void Picture2_MouseUp(Qt::MouseButton button, double x, double y);
-    void Picture2_DblClick();
-    void Picture1_MouseMove();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void Form_Load();
-    void hideReadouts();
     bool inLimitsStrip(double x, double y) const;
 
     DvaFrame frame_;

@@ -2,7 +2,10 @@
 
 #include "foldviews.h"
 
+#include "model/numberformat.h"
+
 #include <QCloseEvent>
+#include <QEvent>
 
 namespace strativa {
 
@@ -16,6 +19,65 @@ PlotWindow::PlotWindow(FoldViews &views, QWidget *parent)
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Picture1->setMouseTracking(true);
+    Picture1->installEventFilter(this);
+    Label2 = makeLabel(Picture1, QStringLiteral("Label2"), true);
+    Label3 = makeLabel(Picture1, QStringLiteral("Label3"), true);
+    Label4 = makeLabel(Picture1, QStringLiteral("Label4"), false);
+    Label5 = makeLabel(Picture1, QStringLiteral("Label5"), false);
+    connect(Picture2, &SurfaceView::doubleClick, this, &PlotWindow::Picture2_DblClick);
+}
+
+void PlotWindow::Picture2_DblClick()
+{
+    views_.noteDoubleClick();
+}
+
+void PlotWindow::Picture1_MouseMove()
+{
+    Picture2->unsetCursor();
+    for (QLabel *label : {Label2, Label3, Label4, Label5})
+        label->hide();
+}
+
+bool PlotWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Picture1 && event->type() == QEvent::MouseMove)
+        Picture1_MouseMove();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PlotWindow::showReadout(double dip, double azimuth)
+{
+    showInStrip(Label4, 60, tr("Dip ="));
+    showInStrip(Label2, 480, formatPattern(dip, u"####0.0"), 540);
+    showInStrip(Label5, 1050, tr("Azimuth ="));
+    showInStrip(Label3, 1800, formatPattern(azimuth, u"####0"), 540);
+}
+
+void PlotWindow::hideReadouts()
+{
+    for (QLabel *label : {Label2, Label3, Label4, Label5}) {
+        label->clear();
+        label->hide();
+    }
+}
+
+void PlotWindow::showVertexTag(QLabel *tag, double x, double y)
+{
+    tag->setText(tr("Vertex = ") + formatPattern(project_.fold.vertex.leadingNumber(), u"##0"));
+    tag->adjustSize();
+    tag->resize(tag->width() + int(200 / kTwipsPerPixel), tag->height());
+    tag->move(int(x / kTwipsPerPixel) - tag->width() / 2, int((y + 200) / kTwipsPerPixel));
+    tag->show();
+    tag->raise();
+}
+
+void PlotWindow::finishDrag()
+{
+    if (dragging_) {
+        dragging_ = false;
+        views_.foldDraggedOn(this);
+    }
 }
 
 void PlotWindow::takeOverlayOff()

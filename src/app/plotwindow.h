@@ -25,6 +25,13 @@ public:
 
     SurfaceView *Picture2 = nullptr;
     QFrame *Picture1 = nullptr;
+    QLabel *Label2 = nullptr; // dip read-out
+    QLabel *Label3 = nullptr; // azimuth read-out
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+
+    void Picture2_DblClick();
+    void Picture1_MouseMove();
 
     // Whether the plot is on screen: set by drawing it, cleared when the user closes it.
     bool isOpen() const { return open_; }
@@ -38,12 +45,20 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Shows the window at its place and size (in twips) and marks it open.
     void showAt(double left, double top, double width, double height);
     QLabel *makeLabel(QWidget *parent, const QString &name, bool framed);
     // A label placed with its left edge at x twips in the strip, sized to its text.
     void showInStrip(QLabel *label, double leftTwips, const QString &caption,
                      double widthTwips = 0);
+    // "Dip =" and "Azimuth =" with the values under the pointer, in the strip.
+    void showReadout(double dip, double azimuth);
+    void hideReadouts();
+    // The vertex tag that follows the pointer during a right drag, x and y in twips.
+    void showVertexTag(QLabel *tag, double x, double y);
+    // Ends a drag that changed the model: the other views catch up.
+    void finishDrag();
     void setOverlay(DrawnOverlay overlay) { overlay_ = std::move(overlay); }
     void refresh() { Picture2->update(); }
 

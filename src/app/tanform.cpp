@@ -14,18 +14,12 @@ tanform::tanform(FoldViews &views, QWidget *parent) : PlotWindow(views, parent)
     setObjectName(QStringLiteral("tanform"));
     setWindowTitle(tr("Tangent Plot"));
     Label1 = makeLabel(Picture1, QStringLiteral("Label1"), true);
-    Label2 = makeLabel(Picture1, QStringLiteral("Label2"), true);
-    Label3 = makeLabel(Picture1, QStringLiteral("Label3"), true);
-    Label4 = makeLabel(Picture1, QStringLiteral("Label4"), false);
-    Label5 = makeLabel(Picture1, QStringLiteral("Label5"), false);
     Label6 = makeLabel(Picture2, QStringLiteral("Label6"), true);
     Label6->setAutoFillBackground(true);
-    Picture1->installEventFilter(this);
 
     connect(Picture2, &SurfaceView::mouseDown, this, &tanform::Picture2_MouseDown);
     connect(Picture2, &SurfaceView::mouseMove, this, &tanform::Picture2_MouseMove);
     connect(Picture2, &SurfaceView::mouseUp, this, &tanform::Picture2_MouseUp);
-    connect(Picture2, &SurfaceView::doubleClick, this, &tanform::Picture2_DblClick);
     connect(this, &PlotWindow::opened, this,
             [this] { views_.setBitmapItem(QStringLiteral("mnugtan"), true); });
     connect(this, &PlotWindow::closed, this,
@@ -77,14 +71,6 @@ void tanform::redrawCurves()
         drawTangentCurves(views_.curveTemplate());
 }
 
-void tanform::hideReadouts()
-{
-    for (QLabel *label : {Label2, Label3, Label4, Label5}) {
-        label->clear();
-        label->hide();
-    }
-}
-
 bool tanform::outsideCircle(double x, double y) const
 {
     return frame_.tangentAt(x, y) > frame_.tanLimit;
@@ -109,12 +95,8 @@ void tanform::Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y)
     if (curves)
         showInStrip(Label1, 2520, tr(" Left Button - L and P : Right Button - Vertex "), 3285);
     const double dip = frame_.dipAt(x, y);
-    const double azimuth =
-        TangentFrame::azimuthAt(x - TangentFrame::kCentreX, y - frame_.centreY);
-    showInStrip(Label4, 60, tr("Dip ="));
-    showInStrip(Label2, 480, formatPattern(dip, u"####0.0"), 540);
-    showInStrip(Label5, 1050, tr("Azimuth ="));
-    showInStrip(Label3, 1800, formatPattern(azimuth, u"####0"), 540);
+    const double azimuth = TangentFrame::azimuthAt(x - TangentFrame::kCentreX, y - frame_.centreY);
+    showReadout(dip, azimuth);
     if (!curves)
         return;
 
@@ -132,13 +114,7 @@ void tanform::Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y)
     } else if (buttons & Qt::RightButton) {
         dragging_ = true;
         project_.fold.vertex = views_.draggedVertex((x - views_.vertexDragX()) / 50);
-        Label6->setText(tr("Vertex = ") +
-                        formatPattern(project_.fold.vertex.leadingNumber(), u"##0"));
-        Label6->adjustSize();
-        Label6->move(int(x / kTwipsPerPixel) - Label6->width() / 2,
-                     int((y + 200) / kTwipsPerPixel));
-        Label6->show();
-        Label6->raise();
+        showVertexTag(Label6, x, y);
         const BusyPointer busy(views_.platform());
         takeOverlayOff();
         drawTangentCurves(views_.curveTemplate());
@@ -150,29 +126,7 @@ void tanform::Picture2_MouseUp(Qt::MouseButton, double x, double y)
     Label6->hide();
     if (outsideCircle(x, y) && views_.takeDoubleClick())
         views_.openDipLimits();
-    if (dragging_) {
-        dragging_ = false;
-        views_.foldDraggedOn(this);
-    }
-}
-
-void tanform::Picture2_DblClick()
-{
-    views_.noteDoubleClick();
-}
-
-void tanform::Picture1_MouseMove()
-{
-    Picture2->unsetCursor();
-    for (QLabel *label : {Label2, Label3, Label4, Label5})
-        label->hide();
-}
-
-bool tanform::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Picture1 && event->type() == QEvent::MouseMove)
-        Picture1_MouseMove();
-    return PlotWindow::eventFilter(watched, event);
+    finishDrag();
 }
 
 } // namespace strativa

@@ -19,8 +19,8 @@ void drawWellHeader(Surface &surface, const Project &project, double x, const QS
         row(1.8 * h, well.text[F::County]);
         row(2.7 * h, well.text[F::State]);
     } else {
-        row(1.8 * h, QStringLiteral("County: ") + well.text[F::County] + QStringLiteral("  State: ") +
-                         well.text[F::State]);
+        row(1.8 * h, QStringLiteral("County: ") + well.text[F::County] +
+                         QStringLiteral("  State: ") + well.text[F::State]);
         row(2.7 * h, QStringLiteral("Section: ") + well.text[F::Section] +
                          QStringLiteral("  Township: ") + well.text[F::Township] +
                          QStringLiteral("  Range: ") + well.text[F::Range]);
@@ -33,8 +33,7 @@ void drawWellHeader(Surface &surface, const Project &project, double x, const QS
 
 QString filterCaption(const DataFilter &filter)
 {
-    static const char *const kCheckNames[DataFilter::CheckCount] = {"All ", "A ", "B ", "C ",
-                                                                    "D "};
+    static const char *const kCheckNames[DataFilter::CheckCount] = {"All ", "A ", "B ", "C ", "D "};
     QString caption = QStringLiteral("Quality: ");
     for (int check = 0; check < DataFilter::CheckCount; ++check)
         if (filter.qualityChecks[check])
