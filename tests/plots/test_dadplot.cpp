@@ -1,33 +1,15 @@
+#include "plotproject.h"
+
 #include "plots/dadplot.h"
 #include "plots/recordingsurface.h"
 
 #include <gtest/gtest.h>
 
 using namespace strativa;
+using strativa::test::projectOf;
 using Kind = RecordingSurface::Kind;
 
 namespace {
-
-// A project of readings (depth, dip, azimuth), all passing the filter, zones split evenly.
-Project projectOf(std::initializer_list<std::tuple<double, double, double>> rows)
-{
-    Project project;
-    DipDataSet &data = project.data;
-    data.resize(int(rows.size()));
-    int i = 0;
-    for (const auto &[depth, dip, azimuth] : rows) {
-        data.depth[i] = depth;
-        data.dipRaw[i] = data.dipShown[i] = dip;
-        data.azimuthRaw[i] = data.azimuthShown[i] = azimuth;
-        data.quality[i] = Loose("A");
-        data.passesFilter[i] = 1;
-        ++i;
-    }
-    project.window = {data.depth.front(), data.depth.back()};
-    project.zones.zoneCount = 2;
-    resetColorZones(project.zones, data);
-    return project;
-}
 
 struct Drawn
 {
