@@ -126,7 +126,8 @@ CurvePath dvaCurvePoints(const CurveTemplate &curve, double longitudinal, double
     return path;
 }
 
-CurvePath tangentCurvePoints(const CurveTemplate &curve, double longitudinal, double limit)
+CurvePath tangentCurvePoints(const CurveTemplate &curve, double longitudinal, double limit,
+                             int curveWidth)
 {
     CurvePath path;
     const double tanLimit = std::tan(radians(limit));
@@ -141,7 +142,8 @@ CurvePath tangentCurvePoints(const CurveTemplate &curve, double longitudinal, do
         if (path.empty())
             path.push_back({PathStep::Move, x, y});
         path.push_back({PathStep::Line, x, y});
-        path.push_back({PathStep::Dot, x, y});
+        if (curveWidth > 1)
+            path.push_back({PathStep::Dot, x, y});
     }
     return path;
 }

@@ -59,6 +59,9 @@ CurvePath dvaCurvePoints(const CurveTemplate &curve, double longitudinal, double
 
 // The curve on the tangent plot, as offsets in twips from the plot's centre (north up, east
 // right): a dip at the plot's limit lies 2880 twips out. Points beyond the limit are skipped.
-CurvePath tangentCurvePoints(const CurveTemplate &curve, double longitudinal, double limit);
+// As on the other plot, only curves wider than one pixel draw each point once more: a thin
+// segment already meets the next, and the point drawn again would take it off.
+CurvePath tangentCurvePoints(const CurveTemplate &curve, double longitudinal, double limit,
+                             int curveWidth);
 
 } // namespace strativa

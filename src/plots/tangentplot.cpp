@@ -192,7 +192,8 @@ DrawnOverlay drawTangentCurves(Surface &surface, const Project &project, const C
 
     DrawnOverlay overlay;
     overlay.width = project.display.curveWidth;
-    for (PathStep step : tangentCurvePoints(curve, longitudinal, frame.limit)) {
+    for (PathStep step :
+         tangentCurvePoints(curve, longitudinal, frame.limit, project.display.curveWidth)) {
         step.x += TangentFrame::kCentreX;
         step.y += frame.centreY;
         overlay.path.push_back(step);

@@ -87,7 +87,7 @@ TEST(FoldGeometry, TangentPoints)
 {
     const CurveTemplate curve = computeCurveTemplate(20, 0);
     // The crest (dip 20 towards L = 90) at a limit of 20 lies on the limit circle, due east.
-    const CurvePath path = tangentCurvePoints(curve, 90, 20);
+    const CurvePath path = tangentCurvePoints(curve, 90, 20, 2);
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.front().kind, PathStep::Move);
     bool crestFound = false;
@@ -96,7 +96,15 @@ TEST(FoldGeometry, TangentPoints)
         crestFound = crestFound || (std::abs(step.x - 2880) < 1e-6 && std::abs(step.y) < 1e-6);
     }
     EXPECT_TRUE(crestFound);
-    EXPECT_TRUE(tangentCurvePoints(computeCurveTemplate(30, 0), 0, 20).empty());
+    EXPECT_TRUE(tangentCurvePoints(computeCurveTemplate(30, 0), 0, 20, 2).empty());
+    // The same points at any width; only wide curves draw each point once more.
+    const CurvePath thin = tangentCurvePoints(curve, 90, 20, 1);
+    CurvePath wideWithoutDots;
+    for (const PathStep &step : path)
+        if (step.kind != PathStep::Dot)
+            wideWithoutDots.push_back(step);
+    EXPECT_EQ(thin, wideWithoutDots);
+    EXPECT_LT(thin.size(), path.size());
 }
 
 TEST(FoldGeometry, ApparentDipsAndLabels)

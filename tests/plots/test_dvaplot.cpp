@@ -1,3 +1,4 @@
+#include "overlaypixels.h"
 #include "plotproject.h"
 
 #include "plots/dvaplot.h"
@@ -376,5 +377,18 @@ TEST(DvaPlotImage, DragUpdateLeavesTheFullRedrawPicture)
         ImageSurface redrawn(QSize(420, 600));
         drawDvaPlot(redrawn, project, QString());
         EXPECT_EQ(dragged.image(), redrawn.image()) << to.longitudinal;
+    }
+}
+
+TEST(DvaPlotImage, CurveIsSolidAtEveryWidth)
+{
+    // Two curve points may round to one pixel, and wide segments overlap where they meet, so
+    // a few points are drawn twice and left out; a dotted curve leaves out nearly all of them.
+    for (int width : {1, 2, 3}) {
+        Project project = withFold(Project(), 300, 30, -15);
+        project.display.curveWidth = width;
+        ImageSurface surface(QSize(420, 600));
+        const DrawnOverlay overlay = drawDvaPlot(surface, project, QString());
+        EXPECT_LT(strativa::test::shareOfPointsLeftOut(surface, overlay), 0.2) << width;
     }
 }

@@ -1,3 +1,4 @@
+#include "overlaypixels.h"
 #include "plotproject.h"
 
 #include "plots/imagesurface.h"
@@ -111,6 +112,10 @@ TEST(TangentPlot, ReadingsLieAtTheTangentOfTheirDip)
         if (c.drawn) {
             EXPECT_NEAR(readings[0].x1, kCentreX + c.dx, 1e-6);
             EXPECT_NEAR(readings[0].y1, kCentreY + c.dy, 1e-6);
+            // Exactly where the frame that reads the pointer puts it.
+            const TangentFrame frame = tangentFrame(drawn->surface, c.limit);
+            EXPECT_EQ(readings[0].x1, frame.x(c.dip, c.azimuth));
+            EXPECT_EQ(readings[0].y1, frame.y(c.dip, c.azimuth));
         }
         // The outermost ring is the limit circle.
         double outer = 0;
@@ -319,5 +324,18 @@ TEST(TangentPlotImage, DragUpdateLeavesTheFullRedrawPicture)
         ImageSurface redrawn(QSize(468, 603));
         drawTangentPlot(redrawn, project, QStringLiteral("Smoothed"));
         EXPECT_EQ(dragged.image(), redrawn.image()) << to.longitudinal;
+    }
+}
+
+TEST(TangentPlotImage, CurveIsSolidAtEveryWidth)
+{
+    // Two curve points may round to one pixel, and wide segments overlap where they meet, so
+    // a few points are drawn twice and left out; a dotted curve leaves out nearly all of them.
+    for (int width : {1, 2, 3}) {
+        Project project = withFold(Project(), 300, 30, -15);
+        project.display.curveWidth = width;
+        ImageSurface surface(QSize(468, 603));
+        const DrawnOverlay overlay = drawTangentPlot(surface, project, QString());
+        EXPECT_LT(strativa::test::shareOfPointsLeftOut(surface, overlay), 0.2) << width;
     }
 }
