@@ -29,6 +29,23 @@ void printAt(Surface &surface, double x, double y, const QString &text)
     surface.print(text);
 }
 
+struct PlotPoint
+{
+    double x;
+    double y;
+};
+
+// Where frame.x() and frame.y() put a direction, the same sums with one tangent and one sine
+// and cosine of the azimuth: the readings of a full well are 25000 of these, and the
+// trigonometry is most of the plot's drawing time.
+PlotPoint plotPoint(const TangentFrame &frame, double dip, double azimuth)
+{
+    const double radius = frame.radiusOf(dip);
+    const double direction = radians(azimuth);
+    return {TangentFrame::kCentreX + radius * std::sin(direction),
+            frame.centreY - radius * std::cos(direction)};
+}
+
 } // namespace
 
 double TangentFrame::radiusOf(double dip) const
@@ -143,8 +160,8 @@ DrawnOverlay drawTangentPlot(Surface &surface, const Project &project,
             continue;
         const Rgb zoneColour = project.zones.zoneColor[zoneOf(project.zones, data.depth[i])];
         surface.fillColor = zoneColour;
-        surface.circle(frame.x(data.dipShown[i], data.azimuthShown[i]),
-                       frame.y(data.dipShown[i], data.azimuthShown[i]), display.symbolRadius,
+        const PlotPoint at = plotPoint(frame, data.dipShown[i], data.azimuthShown[i]);
+        surface.circle(at.x, at.y, display.symbolRadius,
                        display.symbolOutline ? qbColor(0) : zoneColour);
     }
     surface.fillStyle = FillStyle::Transparent;
