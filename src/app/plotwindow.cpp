@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFont>
 
 namespace strativa {
 
@@ -20,6 +21,8 @@ PlotWindow::PlotWindow(FoldViews &views, QWidget *parent)
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Picture1->setMouseTracking(true);
     Picture1->installEventFilter(this);
+    // The strip's hints and read-outs are laid out for the small design font.
+    Picture1->setFont(QFont(QStringLiteral("Arial"), 8));
     Label2 = makeLabel(Picture1, QStringLiteral("Label2"), true);
     Label3 = makeLabel(Picture1, QStringLiteral("Label3"), true);
     Label4 = makeLabel(Picture1, QStringLiteral("Label4"), false);
@@ -48,10 +51,17 @@ bool PlotWindow::eventFilter(QObject *watched, QEvent *event)
 
 void PlotWindow::showReadout(double dip, double azimuth)
 {
-    showInStrip(Label4, 60, tr("Dip ="));
-    showInStrip(Label2, 480, formatPattern(dip, u"####0.0"), 540);
-    showInStrip(Label5, 1050, tr("Azimuth ="));
-    showInStrip(Label3, 1800, formatPattern(azimuth, u"####0"), 540);
+    // Each label after the one before it, so that no font makes them overlap.
+    const double gap = 4 * kTwipsPerPixel;
+    double x = 60;
+    const auto next = [&](QLabel *label, const QString &caption, double width = 0) {
+        showInStrip(label, x, caption, width);
+        x += label->width() * kTwipsPerPixel + gap;
+    };
+    next(Label4, tr("Dip ="));
+    next(Label2, formatPattern(dip, u"####0.0"), 480);
+    next(Label5, tr("Azimuth ="));
+    next(Label3, formatPattern(azimuth, u"####0"), 480);
 }
 
 void PlotWindow::hideReadouts()
