@@ -1,5 +1,6 @@
 #include "dadplot.h"
 
+#include "plotcaptions.h"
 #include "surface.h"
 
 #include "model/appinfo.h"
@@ -41,21 +42,6 @@ void printTitle(Surface &surface, const QString &title, double centreX, double t
 
 } // namespace
 
-int dadDipInterval(int dadLimit)
-{
-    switch (dadLimit) {
-    case 60:
-        return 10;
-    case 30:
-    case 20:
-        return 5;
-    case 10:
-        return 2;
-    default: // 90 and 45
-        return 15;
-    }
-}
-
 void drawDadPlot(Surface &surface, const Project &project, const DepthAxis &axis,
                  const QString &smoothingCaption)
 {
@@ -94,7 +80,7 @@ void drawDadPlot(Surface &surface, const Project &project, const DepthAxis &axis
         surface.currentY = y - h / 2;
         surface.print(label);
     }
-    const int interval = dadDipInterval(dadLimit);
+    const int interval = dipGridInterval(dadLimit);
     for (int dip = 0; dip <= dadLimit; dip += interval)
         surface.line(dadDipX(dip, dadLimit), firstY, dadDipX(dip, dadLimit), lastY);
     withFontSize(surface, 7, [&] {

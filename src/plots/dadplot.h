@@ -23,9 +23,6 @@ inline double dadAzimuthX(double azimuth)
     return kAzimuthTrackCentre + 4 * (azimuth <= 180 ? azimuth : azimuth - 360);
 }
 
-// The grid and label interval of the dip track for a dip limit.
-int dadDipInterval(int dadLimit);
-
 // The depth display: dip and azimuth tracks with their grids, labels and titles, every
 // reading that passes the filter inside the window, the window markers and the notice line.
 // The smoothing caption is printed when it is not empty.

@@ -37,8 +37,8 @@ void printAt(Surface &surface, double x, double y, const QString &text)
 // Right-aligned to end a little left of the plot's edge, centred on the line y.
 void printLeftLabel(Surface &surface, double plotLeft, double y, const QString &text)
 {
-    surface.currentX = plotLeft - surface.textWidth(QStringLiteral("0")) / 1.5 -
-                       surface.textWidth(text);
+    surface.currentX =
+        plotLeft - surface.textWidth(QStringLiteral("0")) / 1.5 - surface.textWidth(text);
     surface.currentY = y - surface.textHeight(text) / 2;
     surface.print(text);
 }
@@ -89,30 +89,9 @@ DvaFrame dvaFrame(Surface &surface, int dvaLimit)
     return frame;
 }
 
-int dvaDipInterval(int dvaLimit)
-{
-    switch (dvaLimit) {
-    case 60:
-        return 10;
-    case 30:
-    case 20:
-        return 5;
-    case 10:
-        return 2;
-    default: // 90 and 45
-        return 15;
-    }
-}
-
 DrawnOverlay drawDvaPlot(Surface &surface, const Project &project, const QString &smoothingCaption)
 {
-    surface.cls();
-    surface.fontName = QStringLiteral("Arial");
-    surface.fontSize = 8.25;
-    surface.fontBold = false;
-    surface.drawWidth = 1;
-    surface.drawMode = DrawMode::CopyPen;
-    surface.foreColor = qbColor(0);
+    beginPlot(surface);
     const DvaFrame frame = dvaFrame(surface, project.display.dvaLimit);
     surface.fillStyle = FillStyle::Solid;
 
@@ -140,7 +119,7 @@ DrawnOverlay drawDvaPlot(Surface &surface, const Project &project, const QString
                    QStringLiteral("Azimuth"));
 
     // Dip grid and labels.
-    for (int dip = 0; dip <= frame.limit; dip += dvaDipInterval(frame.limit)) {
+    for (int dip = 0; dip <= frame.limit; dip += dipGridInterval(frame.limit)) {
         surface.line(frame.left(), frame.y(dip), frame.right(), frame.y(dip));
         printLeftLabel(surface, frame.left(), frame.y(dip), formatPattern(dip, u"####0"));
     }
@@ -258,8 +237,8 @@ void drawAzimuthHistogram(Surface &surface, const Project &project)
     const int scaleTop = histogramScale(*std::max_element(counts.begin(), counts.end()));
 
     surface.box(frame.left(), base, frame.right(), top);
-    const QString title = QStringLiteral("Azimuth Histogram - Point Count = ") +
-                          QString::number(pointCount);
+    const QString title =
+        QStringLiteral("Azimuth Histogram - Point Count = ") + QString::number(pointCount);
     printCentredOn(surface, DvaFrame::kAzimuthZeroX,
                    top - 1.2 * surface.textHeight(QStringLiteral("Azimuth Histogram")), title);
 

@@ -34,9 +34,6 @@ struct DvaFrame
 
 DvaFrame dvaFrame(Surface &surface, int dvaLimit);
 
-// The dip grid and label interval of the plot for a dip limit.
-int dvaDipInterval(int dvaLimit);
-
 // The whole plot: header, filter and smoothing captions, grids and labels, the readings of
 // the window that pass the filter, the fold curve with its read-out when curves are shown,
 // and the azimuth histogram above. Returns the overlay now on the plot.

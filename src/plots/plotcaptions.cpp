@@ -45,6 +45,33 @@ QString filterCaption(const DataFilter &filter)
     return caption;
 }
 
+int dipGridInterval(int dipLimit)
+{
+    switch (dipLimit) {
+    case 60:
+        return 10;
+    case 30:
+    case 20:
+        return 5;
+    case 10:
+        return 2;
+    default: // 90 and 45
+        return 15;
+    }
+}
+
+void beginPlot(Surface &surface)
+{
+    surface.cls();
+    surface.fontName = QStringLiteral("Arial");
+    surface.fontSize = 8.25;
+    surface.fontBold = false;
+    surface.drawWidth = 1;
+    surface.drawMode = DrawMode::CopyPen;
+    surface.foreColor = qbColor(0);
+    surface.fillStyle = FillStyle::Transparent;
+}
+
 void drawOverlay(Surface &surface, const DrawnOverlay &overlay)
 {
     if (overlay.empty())

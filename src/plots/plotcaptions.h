@@ -17,6 +17,13 @@ void drawWellHeader(Surface &surface, const Project &project, double x, const QS
 // it, the bounds as typed.
 QString filterCaption(const DataFilter &filter);
 
+// The dip grid and label interval of a dip axis for its limit (10, 20, 30, 45, 60 or 90).
+int dipGridInterval(int dipLimit);
+
+// Clears a plot window's surface and puts its pen, fill and font back to the design settings:
+// one-pixel black copy pen, no fill, Arial 8.25.
+void beginPlot(Surface &surface);
+
 // The overlays are drawn in red with the not-xor pen, so that drawing the same path a second
 // time takes them off and restores what lies beneath. A path's coordinates are twips; Move
 // sets the pen, Line draws from the pen to the point, Dot draws the point alone.

@@ -97,14 +97,7 @@ TangentFrame tangentFrame(Surface &surface, int tangentLimit)
 DrawnOverlay drawTangentPlot(Surface &surface, const Project &project,
                              const QString &smoothingCaption)
 {
-    surface.cls();
-    surface.fontName = QStringLiteral("Arial");
-    surface.fontSize = 8.25;
-    surface.fontBold = false;
-    surface.drawWidth = 1;
-    surface.drawMode = DrawMode::CopyPen;
-    surface.foreColor = qbColor(0);
-    surface.fillStyle = FillStyle::Transparent;
+    beginPlot(surface);
     const DisplaySettings &display = project.display;
     const TangentFrame frame = tangentFrame(surface, display.tangentLimit);
     const double cx = TangentFrame::kCentreX;
