@@ -3,17 +3,13 @@
 // default) should redraw in at most 20 ms. BM_NaiveEllipses draws as many circles as the
 // display has symbols with plain QPainter calls, for comparison.
 
-#include "dipgenerator.h"
+#include "plotbench.h"
 
-#include "analysis/datafilter.h"
-#include "model/dipfile.h"
-#include "model/listreader.h"
 #include "model/project.h"
 #include "plots/dadplot.h"
 #include "plots/depthaxis.h"
 #include "plots/imagesurface.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -26,20 +22,10 @@ using namespace strativa;
 // The main window's depth display on a 1280 x 1024 screen.
 const QSize kDisplayPixels(400, 1000);
 
-void loadProject(Project &project, int readingCount)
-{
-    ListReader reader(bench::makeDipFileText(readingCount));
-    DipDataSet readings = readDipReadings(reader);
-    applyDataFilter(readings, project.filter);
-    installReadings(project, std::move(readings));
-    resetColorZones(project.zones, project.data);
-    project.loaded = true;
-}
-
 void BM_ReplotDad(benchmark::State &state)
 {
     Project project;
-    loadProject(project, int(state.range(0)));
+    bench::loadProject(project, int(state.range(0)));
     project.display.showTadpoles = state.range(1) != 0;
     ImageSurface surface(kDisplayPixels);
     const DepthAxis axis = computeDepthScale(project.window, kDisplayPixels.height() * 15.0);
@@ -80,13 +66,5 @@ BENCHMARK(BM_NaiveEllipses)->Arg(2 * kMaxReadings)->Unit(benchmark::kMillisecond
 
 int main(int argc, char **argv)
 {
-    // The drawing needs fonts and a raster engine but no screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return strativa::bench::runPlotBenchmarks(argc, argv);
 }

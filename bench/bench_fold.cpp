@@ -4,20 +4,14 @@
 // either plot (after a filter change, a resize, a new dip limit) should take at most 15 ms
 // with all 25000 readings in the window.
 
-#include "dipgenerator.h"
+#include "plotbench.h"
 
-#include "analysis/datafilter.h"
-#include "model/dipfile.h"
-#include "model/listreader.h"
 #include "model/numberformat.h"
 #include "model/project.h"
 #include "plots/depthaxis.h"
 #include "plots/dvaplot.h"
 #include "plots/imagesurface.h"
 #include "plots/tangentplot.h"
-
-#include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -28,14 +22,9 @@ using namespace strativa;
 const QSize kDvaPixels(400, 600);
 const QSize kTangentPixels(468, 603);
 
-void loadProject(Project &project, int readingCount)
+void loadFoldProject(Project &project, int readingCount)
 {
-    ListReader reader(bench::makeDipFileText(readingCount));
-    DipDataSet readings = readDipReadings(reader);
-    applyDataFilter(readings, project.filter);
-    installReadings(project, std::move(readings));
-    resetColorZones(project.zones, project.data);
-    project.loaded = true;
+    bench::loadProject(project, readingCount);
     project.fold = {QStringLiteral("300"), QStringLiteral("30"), QStringLiteral("-15")};
 }
 
@@ -56,7 +45,7 @@ CurveTemplate curveOf(const Project &project)
 void BM_DvaDragUpdate(benchmark::State &state)
 {
     Project project;
-    loadProject(project, kMaxReadings);
+    loadFoldProject(project, kMaxReadings);
     ImageSurface surface(kDvaPixels);
     DrawnOverlay overlay = drawDvaPlot(surface, project, QString());
     std::int64_t step = 0;
@@ -72,7 +61,7 @@ BENCHMARK(BM_DvaDragUpdate)->Unit(benchmark::kMicrosecond);
 void BM_TangentDragUpdate(benchmark::State &state)
 {
     Project project;
-    loadProject(project, kMaxReadings);
+    loadFoldProject(project, kMaxReadings);
     ImageSurface surface(kTangentPixels);
     DrawnOverlay overlay = drawTangentPlot(surface, project, QString());
     std::int64_t step = 0;
@@ -89,7 +78,7 @@ BENCHMARK(BM_TangentDragUpdate)->Unit(benchmark::kMicrosecond);
 void BM_DvaFullRedraw(benchmark::State &state)
 {
     Project project;
-    loadProject(project, int(state.range(0)));
+    loadFoldProject(project, int(state.range(0)));
     ImageSurface surface(kDvaPixels);
     for (auto _ : state) {
         drawDvaPlot(surface, project, QString());
@@ -106,7 +95,7 @@ BENCHMARK(BM_DvaFullRedraw)
 void BM_TangentFullRedraw(benchmark::State &state)
 {
     Project project;
-    loadProject(project, int(state.range(0)));
+    loadFoldProject(project, int(state.range(0)));
     ImageSurface surface(kTangentPixels);
     for (auto _ : state) {
         drawTangentPlot(surface, project, QString());
@@ -124,13 +113,5 @@ BENCHMARK(BM_TangentFullRedraw)
 
 int main(int argc, char **argv)
 {
-    // The drawing needs fonts and a raster engine but no screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return strativa::bench::runPlotBenchmarks(argc, argv);
 }
