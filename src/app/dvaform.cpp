@@ -19,7 +19,6 @@ dvaform::dvaform(FoldViews &views, QWidget *parent) : PlotWindow(views, parent)
     Label1->setAutoFillBackground(true);
     Label6 = makeLabel(Picture1, QStringLiteral("Label6"), true);
 
-    connect(Picture2, &SurfaceView::mouseDown, this, &dvaform::Picture2_MouseDown);
     connect(Picture2, &SurfaceView::mouseMove, this, &dvaform::Picture2_MouseMove);
     connect(Picture2, &SurfaceView::mouseUp, this, &dvaform::Picture2_MouseUp);
     connect(this, &PlotWindow::opened, this,
@@ -32,9 +31,7 @@ void dvaform::Form_Load()
 {
     dragging_ = false;
     const double h = Picture2->surface().textHeight(QStringLiteral("00000"));
-    loading_ = true;
     showAt(6000, 0, 6000, 3 * h + 7225);
-    loading_ = false;
     for (QLabel *label : {Label1, Label2, Label3, Label4, Label5})
         label->hide();
 }
@@ -46,7 +43,7 @@ void dvaform::resizeEvent(QResizeEvent *)
         2 * int(Picture2->surface().textHeight(QStringLiteral("00000")) / kTwipsPerPixel);
     Picture1->setGeometry(0, height() - stripHeight, width(), stripHeight);
     Picture2->setGeometry(0, 0, width(), height() - stripHeight);
-    if (isOpen() && !loading_)
+    if (isOpen() && !placing_)
         drawDvaPlot();
 }
 
@@ -70,12 +67,6 @@ bool dvaform::inLimitsStrip(double x, double y) const
 {
     return x >= frame_.left() - 600 && x <= frame_.left() && y <= frame_.dipZeroY &&
            y >= frame_.top();
-}
-
-void dvaform::Picture2_MouseDown(Qt::MouseButton button, double x, double)
-{
-    if (button == Qt::RightButton && project_.display.showCurves)
-        views_.rememberVertexDragStart(x);
 }
 
 void dvaform::Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y)

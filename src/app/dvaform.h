@@ -23,7 +23,6 @@ public:
     QLabel *Label1 = nullptr; // the vertex tag that follows the pointer
     QLabel *Label6 = nullptr; // hint
 
-    void Picture2_MouseDown(Qt::MouseButton button, double x, double y);
     void Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y);
     void Picture2_MouseUp(Qt::MouseButton button, double x, double y);
 
@@ -35,7 +34,6 @@ private:
     bool inLimitsStrip(double x, double y) const;
 
     DvaFrame frame_;
-    bool loading_ = false; // being placed: the drawing follows
 };
 
 } // namespace strativa

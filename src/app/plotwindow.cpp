@@ -27,7 +27,14 @@ PlotWindow::PlotWindow(FoldViews &views, QWidget *parent)
     Label3 = makeLabel(Picture1, QStringLiteral("Label3"), true);
     Label4 = makeLabel(Picture1, QStringLiteral("Label4"), false);
     Label5 = makeLabel(Picture1, QStringLiteral("Label5"), false);
+    connect(Picture2, &SurfaceView::mouseDown, this, &PlotWindow::Picture2_MouseDown);
     connect(Picture2, &SurfaceView::doubleClick, this, &PlotWindow::Picture2_DblClick);
+}
+
+void PlotWindow::Picture2_MouseDown(Qt::MouseButton button, double x, double)
+{
+    if (button == Qt::RightButton && project_.display.showCurves)
+        views_.rememberVertexDragStart(x);
 }
 
 void PlotWindow::Picture2_DblClick()
@@ -109,12 +116,14 @@ void PlotWindow::showAt(double left, double top, double width, double height)
     if (!open_) {
         const int w = int(width / kTwipsPerPixel);
         const int h = int(height / kTwipsPerPixel);
+        placing_ = true;
         setGeometry(int(left / kTwipsPerPixel), int(top / kTwipsPerPixel), w, h);
         open_ = true;
         emit opened();
     }
     show();
     raise();
+    placing_ = false;
 }
 
 QLabel *PlotWindow::makeLabel(QWidget *parent, const QString &name, bool framed)

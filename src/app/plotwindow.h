@@ -30,6 +30,8 @@ public:
     QLabel *Label4 = nullptr;
     QLabel *Label5 = nullptr;
 
+    // A right press with curves shown starts a vertex drag.
+    void Picture2_MouseDown(Qt::MouseButton button, double x, double y);
     void Picture2_DblClick();
     void Picture1_MouseMove();
 
@@ -65,6 +67,7 @@ protected:
     FoldViews &views_;
     Project &project_;
     bool dragging_ = false;
+    bool placing_ = false; // showAt is placing the window: the drawing follows it
 
 private:
     bool open_ = false;

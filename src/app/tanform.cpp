@@ -17,7 +17,6 @@ tanform::tanform(FoldViews &views, QWidget *parent) : PlotWindow(views, parent)
     Label6 = makeLabel(Picture2, QStringLiteral("Label6"), true);
     Label6->setAutoFillBackground(true);
 
-    connect(Picture2, &SurfaceView::mouseDown, this, &tanform::Picture2_MouseDown);
     connect(Picture2, &SurfaceView::mouseMove, this, &tanform::Picture2_MouseMove);
     connect(Picture2, &SurfaceView::mouseUp, this, &tanform::Picture2_MouseUp);
     connect(this, &PlotWindow::opened, this,
@@ -29,9 +28,7 @@ tanform::tanform(FoldViews &views, QWidget *parent) : PlotWindow(views, parent)
 void tanform::Form_Load()
 {
     dragging_ = false;
-    loading_ = true;
     showAt(6000, 0, 7020, 9750);
-    loading_ = false;
     for (QLabel *label : {Label2, Label3, Label4, Label5, Label6})
         label->hide();
 }
@@ -41,7 +38,7 @@ void tanform::resizeEvent(QResizeEvent *)
     const int plotHeight = std::min(height(), int(9050 / kTwipsPerPixel));
     Picture2->setGeometry(0, 0, width(), plotHeight);
     Picture1->setGeometry(0, plotHeight, width(), height() - plotHeight);
-    if (isOpen() && !loading_)
+    if (isOpen() && !placing_)
         drawTangentPlot();
 }
 
@@ -74,12 +71,6 @@ void tanform::redrawCurves()
 bool tanform::outsideCircle(double x, double y) const
 {
     return frame_.tangentAt(x, y) > frame_.tanLimit;
-}
-
-void tanform::Picture2_MouseDown(Qt::MouseButton button, double x, double)
-{
-    if (button == Qt::RightButton && project_.display.showCurves)
-        views_.rememberVertexDragStart(x);
 }
 
 void tanform::Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y)

@@ -23,7 +23,6 @@ public:
     QLabel *Label1 = nullptr; // hint
     QLabel *Label6 = nullptr; // the vertex tag that follows the pointer
 
-    void Picture2_MouseDown(Qt::MouseButton button, double x, double y);
     void Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y);
     void Picture2_MouseUp(Qt::MouseButton button, double x, double y);
 
@@ -35,7 +34,6 @@ private:
     bool outsideCircle(double x, double y) const;
 
     TangentFrame frame_;
-    bool loading_ = false;
 };
 
 } // namespace strativa
