@@ -72,6 +72,7 @@ struct Dipmain::Tool
     int captionIndex;
     bool hasGreyed;
     void (Dipmain::*command)(); // null: the command comes with its window or dialog
+    bool latches = false;       // stays pressed after the release (the zoom until its drag)
     ToolImage *image = nullptr;
 };
 
@@ -96,6 +97,7 @@ Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget
     picture5_->setVisible(project_.display.toolbarHelp);
     connect(foldViews_, &FoldViews::bitmapItemEnabled, this,
             [this](const QString &name, bool enabled) { item(name)->setEnabled(enabled); });
+    connect(foldViews_, &FoldViews::dipLimitsRequested, this, &Dipmain::mnulimits_Click);
 
     setMinimumHeight(kMinimumHeight);
     resize(6000 / kTwipsPerPixel, screenSize_.height());
@@ -119,6 +121,11 @@ QAction *Dipmain::addItem(QMenu *menu, const QString &name, const QString &capti
     if (handler)
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     return action;
+}
+
+QString Dipmain::tangentLimitItem(int limit)
+{
+    return limit == 10 ? QStringLiteral("mnu10t") : QStringLiteral("mnu%1").arg(limit);
 }
 
 QMenu *Dipmain::addSubmenu(QMenu *menu, const QString &name, const QString &caption)
@@ -168,15 +175,22 @@ void Dipmain::buildMenus()
     addItem(view, "mnulongtran", tr("&Longitudinal and Transverse Dips"));
     view->addSeparator();
     addItem(view, "mnureplot", tr("Replot"), &Dipmain::mnureplot_Click);
-    addItem(view, "mnuzoom", tr("&Zoom"));
-    addItem(view, "mnuunzoom", tr("&Unzoom"));
+    addItem(view, "mnuzoom", tr("&Zoom"), &Dipmain::mnuzoom_Click);
+    addItem(view, "mnuunzoom", tr("&Unzoom"), &Dipmain::mnuunzoom_Click);
     addItem(view, "mnufull", tr("&Full range"), &Dipmain::mnufull_Click);
     addItem(view, "mnuinterp", tr("&Interpretations"));
 
+    // Each group of choices calls its handler with the value of the item chosen.
+    const auto addChoice = [this](QMenu *menu, const QString &name, const QString &caption,
+                                  void (Dipmain::*handler)(int), int value) {
+        QAction *item = addItem(menu, name, caption);
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, handler, value] { (this->*handler)(value); });
+    };
     QMenu *pref = topMenu("mnupref", tr("&Preferences"));
     addItem(pref, "mnutoolhelp", tr("Toolbar &Help"), &Dipmain::mnutoolhelp_Click)
         ->setCheckable(true);
-    addItem(pref, "mnulimits", tr("Set Dip Limits on Plots"));
+    addItem(pref, "mnulimits", tr("Set Dip Limits on Plots"), &Dipmain::mnulimits_Click);
     addItem(pref, "mnusmooth", tr("Smoothing Parameters"));
     addItem(pref, "mnuplottops", tr("Show Hori&zons"), &Dipmain::mnuplottops_Click)
         ->setCheckable(true);
@@ -184,38 +198,31 @@ void Dipmain::buildMenus()
     const QString symbolCaptions[6] = {tr("Small (black outline)"), tr("Medium (black outline)"),
                                        tr("Large (black outline)"), tr("Small (no outline)"),
                                        tr("Medium (no outline)"),   tr("Large (no outline)")};
-    for (int type = 1; type <= 6; ++type) {
-        QAction *item =
-            addItem(symbols, QStringLiteral("mnusym%1").arg(type), symbolCaptions[type - 1]);
-        item->setCheckable(true);
-        connect(item, &QAction::triggered, this, [this, type] { mnusym_Click(type); });
-    }
+    for (int type = 1; type <= 6; ++type)
+        addChoice(symbols, QStringLiteral("mnusym%1").arg(type), symbolCaptions[type - 1],
+                  &Dipmain::mnusym_Click, type);
     addItem(pref, "mnutadpoles", tr("Show Tadpoles"), &Dipmain::mnutadpoles_Click)
         ->setCheckable(true);
     addItem(pref, "mnuLTPlunge", tr("&Define L, Plunge and Vertex"), &Dipmain::mnuLTPlunge_Click);
     addItem(pref, "mnucurves", tr("Show &Theoretical Fold Curves"), &Dipmain::mnucurves_Click)
         ->setCheckable(true);
     QMenu *widths = addSubmenu(pref, "mnutheowidth", tr("Theoretical Curve Line &Width"));
-    addItem(widths, "mnutwidth1", tr("Thin"))->setCheckable(true);
-    addItem(widths, "mnutwidth2", tr("Medium"))->setCheckable(true);
-    addItem(widths, "mnutwidth3", tr("Thick"))->setCheckable(true);
+    const QString widthCaptions[3] = {tr("Thin"), tr("Medium"), tr("Thick")};
+    for (int width = 1; width <= 3; ++width)
+        addChoice(widths, QStringLiteral("mnutwidth%1").arg(width), widthCaptions[width - 1],
+                  &Dipmain::mnutwidth_Click, width);
     QMenu *tangent = addSubmenu(pref, "mnutanlimit", tr("&Limit of Tangent Plot"));
-    for (const char *name : {"mnu10t", "mnu20", "mnu30", "mnu45", "mnu60", "mnu80"}) {
-        const QString digits = QString::fromLatin1(name + 3).remove(u't');
-        addItem(tangent, QString::fromLatin1(name), tr("%1 degrees").arg(digits))
-            ->setCheckable(true);
-    }
+    for (int limit : kTangentLimitChoices)
+        addChoice(tangent, tangentLimitItem(limit), tr("%1 degrees").arg(limit),
+                  &Dipmain::mnutanlimit_Click, limit);
     QMenu *bins = addSubmenu(pref, "mnuhistobins", tr("# of Histogram &Bins"));
     for (int count : kBinChoices)
-        addItem(bins, QStringLiteral("mnu%1bin").arg(count), QString::number(count))
-            ->setCheckable(true);
+        addChoice(bins, QStringLiteral("mnu%1bin").arg(count), QString::number(count),
+                  &Dipmain::mnubins_Click, count);
     QMenu *colours = addSubmenu(pref, "mnuncolors", tr("Number of &Colors"));
-    for (int count = 1; count <= kMaxZones; ++count) {
-        QAction *item =
-            addItem(colours, QStringLiteral("mnu%1").arg(count), QString::number(count));
-        item->setCheckable(true);
-        connect(item, &QAction::triggered, this, [this, count] { mnuncolor_Click(count); });
-    }
+    for (int count = 1; count <= kMaxZones; ++count)
+        addChoice(colours, QStringLiteral("mnu%1").arg(count), QString::number(count),
+                  &Dipmain::mnuncolor_Click, count);
     addItem(pref, "mnufilter", tr("&Filters"));
     pref->addSeparator();
     addItem(pref, "mnusaveini", tr("S&ave Preferences"));
@@ -225,16 +232,6 @@ void Dipmain::buildMenus()
     addItem(help, "mnuhoh", tr("&Help on Help"));
     help->addSeparator();
     addItem(help, "mnuabout", tr("&About"));
-
-    // Items whose commands come with their own windows and dialogs keep the check marks of
-    // the settings until then.
-    for (const char *name : {"mnutwidth1", "mnutwidth2", "mnutwidth3", "mnu10t", "mnu20", "mnu30",
-                             "mnu45", "mnu60", "mnu80"})
-        connect(item(QString::fromLatin1(name)), &QAction::triggered, this,
-                &Dipmain::applySettingsToMenus);
-    for (int count : kBinChoices)
-        connect(item(QStringLiteral("mnu%1bin").arg(count)), &QAction::triggered, this,
-                &Dipmain::applySettingsToMenus);
 
     setProjectCommandsEnabled(false);
 }
@@ -248,6 +245,10 @@ void Dipmain::buildPanels()
 
     picture3_ = new SurfaceView(centre);
     picture3_->setObjectName(QStringLiteral("Picture3"));
+    connect(picture3_, &SurfaceView::mouseDown, this, &Dipmain::Picture3_MouseDown);
+    connect(picture3_, &SurfaceView::mouseMove, this, &Dipmain::Picture3_MouseMove);
+    connect(picture3_, &SurfaceView::mouseUp, this, &Dipmain::Picture3_MouseUp);
+    connect(picture3_, &SurfaceView::doubleClick, this, &Dipmain::Picture3_DblClick);
     connect(picture3_, &SurfaceView::resized, this, [this] {
         if (toolGreyed("toolfull"))
             picture3_->update();
@@ -323,8 +324,8 @@ void Dipmain::buildToolbar()
         {"tooldva", ToolIcon::Dva, 125, 5, true, &Dipmain::mnudva_Click},
         {"tooltan", ToolIcon::Tangent, 148, 2, true, &Dipmain::mnutangent_Click},
         {"toollong", ToolIcon::LongTrans, 171, 6, true, nullptr},
-        {"toolplus", ToolIcon::ZoomIn, 199, 9, true, nullptr},
-        {"toolminus", ToolIcon::ZoomOut, 222, 11, true, nullptr},
+        {"toolplus", ToolIcon::ZoomIn, 199, 9, true, &Dipmain::mnuzoom_Click, true},
+        {"toolminus", ToolIcon::ZoomOut, 222, 11, true, &Dipmain::mnuunzoom_Click},
         {"toolfull", ToolIcon::FullRange, 245, 7, true, &Dipmain::mnufull_Click},
         {"ToolHelp", ToolIcon::Help, 273, 10, false, nullptr},
     };
@@ -455,10 +456,20 @@ void Dipmain::Timer1_Timer()
         label6_->show();
     }
     if (label1_->isHidden()) {
+        picture1_->setFramedLabel(label1_, true);
         label1_->move(120 / kTwipsPerPixel, 60 / kTwipsPerPixel);
         label1_->show();
         picture1_->update();
     }
+}
+
+void Dipmain::disarmZoom()
+{
+    zoom_.armed = false;
+    zoomDragging_ = false;
+    for (const Tool &tool : tools_)
+        if (tool.latches && tool.image->shown() == ToolImage::Pressed)
+            tool.image->show(ToolImage::Normal);
 }
 
 void Dipmain::hideToolCaptions()
@@ -474,7 +485,8 @@ void Dipmain::toolReleased(int index)
     Tool &tool = tools_[index];
     if (tool.image->shown() != ToolImage::Pressed)
         return;
-    tool.image->show(ToolImage::Normal);
+    if (!tool.latches)
+        tool.image->show(ToolImage::Normal);
     if (tool.command)
         (this->*tool.command)();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "depthzoom.h"
+
 #include "plots/depthaxis.h"
 
 #include <QMainWindow>
@@ -17,6 +19,7 @@ namespace strativa {
 
 class FoldViews;
 class ImageSurface;
+class LIMITSFORM;
 class Panel3D;
 class Platform;
 class SurfaceView;
@@ -61,14 +64,33 @@ public:
     void mnutangent_Click();
     void mnucurves_Click();
     void mnuLTPlunge_Click();
+    void mnuzoom_Click();
+    void mnuunzoom_Click();
+    void mnulimits_Click();
+    void mnutwidth_Click(int width);
+    void mnutanlimit_Click(int limit);
+    void mnubins_Click(int count);
+
+    // The depth display's mouse: read-outs and hints, zoom drags, colour-zone boundaries and
+    // colours, the pop-up View menu and the dip-limits gesture. x and y in twips.
+    void Picture3_MouseDown(Qt::MouseButton button, double x, double y);
+    void Picture3_MouseMove(Qt::MouseButtons buttons, double x, double y);
+    void Picture3_MouseUp(Qt::MouseButton button, double x, double y);
+    void Picture3_DblClick();
 
     FoldViews &foldViews() { return *foldViews_; }
+    LIMITSFORM *limitsForm();
+    DepthZoom &zoom() { return zoom_; }
+    // Ends a zoom drag (on the depth display or the longitudinal and transverse plot): the
+    // window between the two y positions of the depth display is shown.
+    void finishZoomDrag(double topY, double bottomY);
 
     // Puts the check marks of every menu group on the items that match the settings.
     void applySettingsToMenus();
 
     // The choices of the histogram-bins menu.
     static constexpr int kBinChoices[] = {1, 2, 3, 4, 6, 8, 9, 12, 18};
+    static constexpr int kTangentLimitChoices[] = {10, 20, 30, 45, 60, 80};
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -86,12 +108,24 @@ private:
                      void (Dipmain::*handler)() = nullptr);
     QMenu *addSubmenu(QMenu *menu, const QString &name, const QString &caption);
     QAction *item(const QString &name) const;
+    static QString tangentLimitItem(int limit);
     bool toolGreyed(const char *name) const;
 
     void setProjectCommandsEnabled(bool enabled);
     bool askToSaveChanges();
     void drawDepthDisplay();
+    // The depth display and every open plot window, on the current axis.
+    void drawViews();
     void applyScroll(bool resetRange);
+    // Ends a zoom: the Zoom button, held down since the command, comes up again.
+    void disarmZoom();
+    void showReadout(const QString &caption, const QString &value);
+    void showDepthReadout(double y);
+    void showDisplayHint(const QString &hint, int left);
+    bool inTracks(double x, double y) const;
+    void moveNearestBoundary(double y);
+    void changeZoneColour(double y);
+    void drawRubberBand();
     void VScroll1_Change(int value);
 
     // The toolbar pattern, alike for all twelve buttons.
@@ -106,6 +140,14 @@ private:
     QSize screenSize_;
     DepthAxis axis_;
     bool cancelled_ = false; // the Save As that the save prompt ran was cancelled
+
+    DepthZoom zoom_;
+    bool zoomDragging_ = false; // a zoom press landed in the tracks
+    double zoomAnchorY_ = 0;
+    double zoomCurrentY_ = 0;
+    bool boundaryDragged_ = false;
+    bool doubleClickPending_ = false;
+    LIMITSFORM *limitsForm_ = nullptr;
 
     FoldViews *foldViews_ = nullptr;
     SurfaceView *picture3_ = nullptr;

@@ -10,6 +10,7 @@
 
 #include "projectio.h"
 
+#include "dialogs/limitsform.h"
 #include "plots/dadplot.h"
 
 #include <QAction>
@@ -78,6 +79,8 @@ bool Dipmain::importDipFile(const QString &path)
     option1_[0]->setChecked(true);
     project_.projectChanged = true;
     resetColorZones(project_.zones, project_.data);
+    // Windows remembered for Unzoom belong to the well shown before.
+    zoom_.clear();
     redrawViews();
     project_.loaded = true;
     return true;
@@ -92,6 +95,12 @@ void Dipmain::drawDepthDisplay()
     drawDadPlot(surface, project_, axis_, QString());
     drawColorBar(surface, project_.zones, project_.window, axis_);
     picture3_->update();
+}
+
+void Dipmain::drawViews()
+{
+    drawDepthDisplay();
+    foldViews_->redrawOpen();
 }
 
 void Dipmain::applyScroll(bool resetRange)
@@ -114,9 +123,7 @@ void Dipmain::redrawViews()
     const BusyPointer busy(platform_);
     axis_ = computeDepthScale(project_.window, centralWidget()->height() * kTwipsPerPixel);
     applyScroll(!project_.loaded);
-    drawDepthDisplay();
-    // The longitudinal and transverse window redraws here first, once it exists.
-    foldViews_->redrawOpen();
+    drawViews();
 }
 
 void Dipmain::replotAll()
@@ -127,8 +134,7 @@ void Dipmain::replotAll()
     project_.window = windowFromMarkers(axis_);
     axis_ = computeDepthScale(project_.window, centralWidget()->height() * kTwipsPerPixel);
     applyScroll(false);
-    drawDepthDisplay();
-    foldViews_->redrawOpen();
+    drawViews();
 }
 
 void Dipmain::VScroll1_Change(int value)
@@ -139,7 +145,7 @@ void Dipmain::VScroll1_Change(int value)
     project_.window.top = value;
     project_.window.bottom = value + (axis_.lastTick - axis_.firstTick);
     axis_ = computeDepthScale(project_.window, centralWidget()->height() * kTwipsPerPixel);
-    drawDepthDisplay();
+    drawViews();
 }
 
 // --- commands -------------------------------------------------------------------------------
@@ -147,6 +153,21 @@ void Dipmain::VScroll1_Change(int value)
 void Dipmain::mnureplot_Click()
 {
     replotAll();
+}
+
+void Dipmain::mnuzoom_Click()
+{
+    project_.shownInterpretationName.clear();
+    zoom_.armed = true;
+}
+
+void Dipmain::mnuunzoom_Click()
+{
+    project_.shownInterpretationName.clear();
+    if (const std::optional<DepthWindow> previous = zoom_.pop()) {
+        project_.window = *previous;
+        redrawViews();
+    }
 }
 
 void Dipmain::mnufull_Click()
@@ -207,6 +228,54 @@ void Dipmain::mnuncolor_Click(int count)
     applySettingsToMenus();
 }
 
+void Dipmain::mnutwidth_Click(int width)
+{
+    // The curves come off with the old width and go on with the new one: the plots that show
+    // them are drawn again.
+    project_.display.curveWidth = width;
+    project_.projectChanged = true;
+    applySettingsToMenus();
+    foldViews_->redrawFoldPlots();
+}
+
+void Dipmain::mnutanlimit_Click(int limit)
+{
+    project_.display.tangentLimit = limit;
+    if (project_.loaded)
+        foldViews_->mnutangent_Click();
+    applySettingsToMenus();
+}
+
+void Dipmain::mnubins_Click(int count)
+{
+    project_.display.binCount = double(count);
+    foldViews_->redrawHistogram();
+    applySettingsToMenus();
+}
+
+LIMITSFORM *Dipmain::limitsForm()
+{
+    if (!limitsForm_) {
+        limitsForm_ = new LIMITSFORM(project_.display, this);
+        connect(limitsForm_, &LIMITSFORM::limitsChanged, this, [this] {
+            // The new limits change the scales of the plots, not the depth axis.
+            if (project_.data.empty())
+                return;
+            const BusyPointer busy(platform_);
+            drawViews();
+        });
+    }
+    return limitsForm_;
+}
+
+void Dipmain::mnulimits_Click()
+{
+    LIMITSFORM *form = limitsForm();
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
 void Dipmain::mnudva_Click()
 {
     foldViews_->mnudva_Click();
@@ -249,11 +318,8 @@ void Dipmain::applySettingsToMenus()
             display.symbolOutline = type <= 3;
         }
     }
-    for (int limit : {10, 20, 30, 45, 60, 80}) {
-        const QString name =
-            limit == 10 ? QStringLiteral("mnu10t") : QStringLiteral("mnu%1").arg(limit);
-        item(name)->setChecked(display.tangentLimit == limit);
-    }
+    for (int limit : kTangentLimitChoices)
+        item(tangentLimitItem(limit))->setChecked(display.tangentLimit == limit);
     for (int count : kBinChoices)
         item(QStringLiteral("mnu%1bin").arg(count))->setChecked(matches(display.binCount, count));
     for (int count = 1; count <= kMaxZones; ++count)

@@ -63,6 +63,12 @@ void dvaform::drawDvaCurves(const CurveTemplate &curve)
     refresh();
 }
 
+void dvaform::drawHistogram()
+{
+    drawAzimuthHistogram(Picture2->surface(), project_);
+    refresh();
+}
+
 bool dvaform::inLimitsStrip(double x, double y) const
 {
     return x >= frame_.left() - 600 && x <= frame_.left() && y <= frame_.dipZeroY &&

@@ -19,6 +19,8 @@ public:
     void drawDvaPlot();
     // The fold curve and its read-out from the template, for the current model.
     void drawDvaCurves(const CurveTemplate &curve);
+    // The histogram alone, after its number of bins changed.
+    void drawHistogram();
 
     QLabel *Label1 = nullptr; // the vertex tag that follows the pointer
     QLabel *Label6 = nullptr; // hint

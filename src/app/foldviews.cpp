@@ -67,10 +67,23 @@ void FoldViews::mnutangent_Click()
 
 void FoldViews::redrawOpen()
 {
-    if (dvaOpen())
+    redrawFoldPlots();
+}
+
+void FoldViews::redrawFoldPlots()
+{
+    if (dvaOpen()) {
+        const BusyPointer busy(platform_);
         dva_->drawDvaPlot();
+    }
     if (tangentOpen())
         tangent_->drawTangentPlot();
+}
+
+void FoldViews::redrawHistogram()
+{
+    if (dvaOpen())
+        dva_->drawHistogram();
 }
 
 void FoldViews::mnucurves_Click()
@@ -79,12 +92,7 @@ void FoldViews::mnucurves_Click()
     project_.projectChanged = true;
     // Both plots are drawn anew: the curve, its read-out and the caption rows below it all
     // change places.
-    if (dvaOpen()) {
-        const BusyPointer busy(platform_);
-        dva_->drawDvaPlot();
-    }
-    if (tangentOpen())
-        tangent_->drawTangentPlot();
+    redrawFoldPlots();
 }
 
 void FoldViews::mnuLTPlunge_Click()

@@ -41,6 +41,10 @@ public:
 
     // Redraws the open plot windows, the DvA plot first; closed ones are skipped.
     void redrawOpen();
+    // Redraws the open plots that show the fold curves.
+    void redrawFoldPlots();
+    // Redraws the histogram of the DvA window when it is open.
+    void redrawHistogram();
 
     // The OK of the fold dialog: refuses a value that is not a number, naming it, and keeps
     // the dialog open; otherwise applies the model to every open plot. True when applied.

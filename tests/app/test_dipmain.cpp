@@ -1,9 +1,4 @@
-#include "scriptedplatform.h"
-
-#include "app/dipmain.h"
-#include "app/toolbar.h"
-#include "model/project.h"
-#include "plots/imagesurface.h"
+#include "dipmainfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,75 +13,6 @@
 
 using namespace strativa;
 
-namespace {
-
-const QString kSmall = QStringLiteral(STRATIVA_TEST_DATA "/small.dip");
-const QString kWords = QStringLiteral(STRATIVA_TEST_DATA "/words.txt");
-const QString kAnticline = QStringLiteral(STRATIVA_SAMPLES "/anticline.dip");
-
-const char *const kProjectItems[] = {"mnusaveproj", "mnusproj",  "mnugraphic",  "mnugdad",
-                                     "mnuexport",   "mnuinterp", "mnuwellinfo", "mnutopedit",
-                                     "mnuncolors",  "mnudva",    "mnutangent",  "mnufull",
-                                     "mnuzoom",     "mnuunzoom", "mnulongtran", "mnuprint"};
-const char *const kGreyedTools[] = {"Toolwell", "tooldva",  "tooltan",  "toolprint",
-                                    "toollong", "toolfull", "toolplus", "toolminus"};
-
-class DipmainTest : public testing::Test
-{
-protected:
-    DipmainTest() : window(project, platform, QSize(1280, 1024))
-    {
-        window.show();
-        QApplication::processEvents();
-    }
-
-    QAction *item(const char *name)
-    {
-        return window.findChild<QAction *>(QString::fromLatin1(name));
-    }
-    ToolImage *tool(const char *name)
-    {
-        return window.findChild<ToolImage *>(QString::fromLatin1(name));
-    }
-    bool projectCommandsEnabled()
-    {
-        bool all = true;
-        bool none = true;
-        for (const char *name : kProjectItems) {
-            all = all && item(name)->isEnabled();
-            none = none && !item(name)->isEnabled();
-        }
-        for (const char *name : kGreyedTools) {
-            const bool greyed = tool(name)->shown() == ToolImage::Greyed;
-            all = all && !greyed;
-            none = none && greyed;
-        }
-        EXPECT_TRUE(all || none) << "project commands half enabled";
-        return all;
-    }
-    int colouredPixels()
-    {
-        const QImage &image = window.dadSurface().image();
-        int count = 0;
-        for (int y = 0; y < image.height(); y += 2)
-            for (int x = 0; x < image.width(); x += 2) {
-                const QColor c = image.pixelColor(x, y);
-                count += c.red() != c.green() || c.green() != c.blue();
-            }
-        return count;
-    }
-    void newProject(const QString &path)
-    {
-        platform.fileAnswers.push_back(path);
-        item("mnunewproj")->trigger();
-    }
-
-    Project project;
-    ScriptedPlatform platform;
-    Dipmain window;
-};
-
-} // namespace
 
 TEST_F(DipmainTest, StartsWithoutAProject)
 {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "model/project.h"
+
+#include <array>
+#include <optional>
+
+namespace strativa {
+
+// The zoom of the depth displays: armed by the Zoom command, carried out by a drag on the
+// depth display or on the longitudinal and transverse plot, and undone step by step by
+// Unzoom from the windows shown before each zoom, newest first.
+class DepthZoom
+{
+public:
+    static constexpr int kHistoryLength = 20;
+
+    bool armed = false;
+
+    // Remembers the window shown before a zoom; the oldest of twenty is dropped.
+    void push(const DepthWindow &window)
+    {
+        for (int i = kHistoryLength - 1; i > 0; --i)
+            history_[i] = history_[i - 1];
+        history_[0] = window;
+    }
+    // The newest window remembered, taken off the history; nothing when it is empty.
+    std::optional<DepthWindow> pop()
+    {
+        if (history_[0].bottom == kEmpty)
+            return std::nullopt;
+        const DepthWindow newest = history_[0];
+        for (int i = 0; i < kHistoryLength; ++i)
+            history_[i] = history_[i + 1];
+        return newest;
+    }
+    void clear() { history_.fill(kEmptyWindow); }
+
+private:
+    static constexpr double kEmpty = -999;
+    static constexpr DepthWindow kEmptyWindow{kEmpty, kEmpty};
+    // One entry more than is ever filled, so that shifting down empties the last.
+    std::array<DepthWindow, kHistoryLength + 1> history_ = filled();
+
+    static std::array<DepthWindow, kHistoryLength + 1> filled()
+    {
+        std::array<DepthWindow, kHistoryLength + 1> entries;
+        entries.fill(kEmptyWindow);
+        return entries;
+    }
+};
+
+} // namespace strativa

@@ -1,0 +1,250 @@
+// The depth display's mouse: read-outs and hints by region, zooming by dragging a depth
+// interval, moving colour-zone boundaries, changing a zone's colour, the pop-up View menu and
+// the double click that opens the dip-limits dialog.
+
+#include "dipmain.h"
+
+#include "platform.h"
+#include "surfaceview.h"
+#include "toolbar.h"
+
+#include "model/numberformat.h"
+#include "plots/dadplot.h"
+#include "plots/surface.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+
+#include <cmath>
+
+namespace strativa {
+
+namespace {
+
+constexpr double kPixel = kTwipsPerPixel;
+constexpr double kDipScaleTop = kAxisTopY - 400;
+constexpr double kTracksRight = kAzimuthTrackRight;
+// The colour bar reacts to the left button a little more narrowly than it is drawn, and to
+// the right button a little more to the left, where it meets the azimuth track.
+constexpr double kColourChangeLeft = kAzimuthTrackLeft + 1500;  // 3990
+constexpr double kColourChangeRight = kAzimuthTrackLeft + 1710; // 4200
+
+} // namespace
+
+bool Dipmain::inTracks(double x, double y) const
+{
+    return x > kDipTrackLeft && x < kTracksRight && y >= kAxisTopY &&
+           y <= axis_.y(axis_.lastTick);
+}
+
+void Dipmain::showReadout(const QString &caption, const QString &value)
+{
+    readouts_[2]->setText(tr("Depth ="));
+    readouts_[3]->setText(caption);
+    readouts_[1]->setText(value);
+    for (QLabel *label : readouts_)
+        label->show();
+}
+
+void Dipmain::showDepthReadout(double y)
+{
+    showReadout(QString(), QString());
+    readouts_[0]->setText(formatPattern(axis_.depthAt(y), u"#####"));
+}
+
+void Dipmain::showDisplayHint(const QString &hint, int left)
+{
+    if (label1_->isVisible() && label1_->text() == hint)
+        return;
+    label1_->setText(hint);
+    label1_->adjustSize();
+    label1_->move(left, (picture1_->height() - label1_->height()) / 2);
+    picture1_->setFramedLabel(label1_, false);
+    label1_->show();
+    picture1_->update();
+}
+
+void Dipmain::Picture3_MouseDown(Qt::MouseButton button, double x, double y)
+{
+    if (button == Qt::RightButton) {
+        if (x <= kColourChangeLeft || x >= kColourChangeRight || y < axis_.topY ||
+            y > axis_.bottomY) {
+            auto *view = findChild<QMenu *>(QStringLiteral("mnuoptions"));
+            view->popup(picture3_->mapToGlobal(QPoint(int(x / kPixel), int(y / kPixel))));
+        }
+        return;
+    }
+    if (button != Qt::LeftButton || !zoom_.armed || !inTracks(x, y) || project_.data.empty())
+        return;
+    zoom_.push(project_.window);
+    // The window markers come off while the new window is being chosen.
+    drawWindowMarkers(picture3_->surface(), axis_);
+    picture3_->update();
+    zoomDragging_ = true;
+    zoomAnchorY_ = y;
+    zoomCurrentY_ = y;
+}
+
+void Dipmain::drawRubberBand()
+{
+    Surface &surface = picture3_->surface();
+    const FillStyle savedFill = surface.fillStyle;
+    surface.fillStyle = FillStyle::Transparent;
+    surface.drawWidth = 1;
+    surface.drawMode = DrawMode::NotXorPen;
+    surface.box(kDipTrackLeft + kPixel, zoomAnchorY_, kTracksRight - kPixel, zoomCurrentY_,
+                rgb(128, 0, 0));
+    surface.drawMode = DrawMode::CopyPen;
+    surface.fillStyle = savedFill;
+    picture3_->update();
+}
+
+void Dipmain::Picture3_MouseMove(Qt::MouseButtons buttons, double x, double y)
+{
+    timer1_->stop();
+    label6_->hide();
+    if (project_.data.empty())
+        return;
+    const double lastY = axis_.y(axis_.lastTick);
+    const bool alongTracks = y >= kAxisTopY && y <= lastY;
+    const bool hinted = (x >= kDipTrackLeft && x <= kDipTrackLeft + kDipTrackWidth &&
+                         y >= kDipScaleTop && y <= kAxisTopY) ||
+                        (x > kColorBarLeft && x < kColorBarRight && alongTracks && !zoom_.armed);
+    if (label1_->isVisible() && !hinted) {
+        label1_->hide();
+        picture1_->update();
+    }
+
+    if (!inTracks(x, y)) {
+        picture3_->unsetCursor();
+        for (QLabel *label : readouts_) {
+            label->clear();
+            label->hide();
+        }
+    }
+    if (x >= kDipTrackLeft && x <= kDipTrackLeft + kDipTrackWidth && y >= kDipScaleTop &&
+        y <= kAxisTopY)
+        showDisplayHint(tr(" Double Click to change dip limits "), int(90 / kPixel));
+
+    if (alongTracks && x >= kDipTrackLeft && x <= kDipTrackLeft + kDipTrackWidth) {
+        picture3_->setCursor(Qt::CrossCursor);
+        showReadout(tr("Dip ="), formatPattern((x - kDipTrackLeft) * project_.display.dadLimit /
+                                                   kDipTrackWidth,
+                                               u"####0.0"));
+        readouts_[0]->setText(formatPattern(axis_.depthAt(y), u"#####"));
+    } else if (alongTracks && x >= kAzimuthTrackLeft && x <= kTracksRight) {
+        picture3_->setCursor(Qt::CrossCursor);
+        double azimuth = (x - kAzimuthTrackLeft) * 360 / 1440 - 180;
+        if (azimuth < 0)
+            azimuth += 360;
+        showReadout(tr("Azimuth ="), formatPattern(azimuth, u"####0"));
+        readouts_[0]->setText(formatPattern(axis_.depthAt(y), u"#####"));
+    } else if (inTracks(x, y)) {
+        picture3_->unsetCursor();
+        showDepthReadout(y);
+    }
+
+    if ((buttons & Qt::LeftButton) && zoom_.armed && zoomDragging_ && inTracks(x, y)) {
+        drawRubberBand(); // off at the old place
+        zoomCurrentY_ = y;
+        drawRubberBand();
+    }
+
+    if (x > kColorBarLeft && x < kColorBarRight && alongTracks && !zoom_.armed) {
+        picture3_->unsetCursor();
+        showDepthReadout(y);
+        const QLabel *depth = readouts_[0];
+        showDisplayHint(tr(" Left Click move boundary, Right Click change color "),
+                        depth->x() + depth->width() + int(90 / kPixel));
+    }
+    if ((buttons & Qt::LeftButton) && x > kColorBarLeft && x < kColorBarRight &&
+        y >= axis_.topY && y <= axis_.bottomY)
+        moveNearestBoundary(y);
+}
+
+void Dipmain::moveNearestBoundary(double y)
+{
+    boundaryDragged_ = true;
+    ColorZones &zones = project_.zones;
+    const double depth = axis_.depthAt(y);
+    // Of two boundaries at the same distance the deeper one moves. With a single zone the
+    // search starts at its lower end, which is then the one that moves.
+    int nearest = 1;
+    double distance = std::abs(zones.boundary[1] - depth);
+    for (int k = 1; k < zones.zoneCount; ++k) {
+        if (std::abs(zones.boundary[k] - depth) <= distance) {
+            nearest = k;
+            distance = std::abs(zones.boundary[k] - depth);
+        }
+    }
+    if (depth >= zones.boundary[0] && depth <= zones.boundary[zones.zoneCount])
+        zones.boundary[nearest] = depth;
+    drawColorBar(picture3_->surface(), zones, project_.window, axis_);
+    picture3_->update();
+}
+
+void Dipmain::changeZoneColour(double y)
+{
+    ColorZones &zones = project_.zones;
+    const double depth = axis_.depthAt(y);
+    int zone = 0;
+    for (int k = 0; k < zones.zoneCount; ++k)
+        if (zones.boundary[k] < depth && depth < zones.boundary[k + 1])
+            zone = k;
+    if (const std::optional<Rgb> colour = platform_.chooseColor(zones.zoneColor[zone]))
+        zones.zoneColor[zone] = *colour;
+    replotAll();
+}
+
+void Dipmain::Picture3_MouseUp(Qt::MouseButton button, double x, double y)
+{
+    // Whatever goes wrong in a release, the program carries on with the display as it is.
+    try {
+        if (doubleClickPending_ && x >= kDipTrackLeft && x <= kDipTrackLeft + kDipTrackWidth &&
+            y >= kDipScaleTop && y <= kAxisTopY)
+            mnulimits_Click();
+        doubleClickPending_ = false;
+
+        if (button == Qt::RightButton) {
+            if (x > kColourChangeLeft && x < kColourChangeRight && y > axis_.topY &&
+                y < axis_.bottomY && !project_.data.empty())
+                changeZoneColour(y);
+        } else if (button == Qt::LeftButton && zoom_.armed) {
+            const bool dragged = zoomDragging_;
+            disarmZoom();
+            if (dragged && y != zoomAnchorY_) {
+                double lower = zoomCurrentY_;
+                if (y > axis_.y(axis_.lastTick))
+                    lower = axis_.bottomY;
+                else if (y < kAxisTopY)
+                    lower = axis_.topY;
+                finishZoomDrag(zoomAnchorY_, lower);
+            } else if (dragged) {
+                // No interval was chosen: the markers taken off at the press come back.
+                drawDepthDisplay();
+            }
+        }
+        if (boundaryDragged_) {
+            boundaryDragged_ = false;
+            replotAll();
+        }
+    } catch (const std::exception &) {
+    }
+}
+
+void Dipmain::finishZoomDrag(double topY, double bottomY)
+{
+    disarmZoom();
+    axis_.topY = std::min(topY, bottomY);
+    axis_.bottomY = std::max(topY, bottomY);
+    replotAll();
+}
+
+void Dipmain::Picture3_DblClick()
+{
+    if (project_.loaded)
+        doubleClickPending_ = true;
+}
+
+} // namespace strativa
