@@ -10,6 +10,7 @@
 #include "model/appinfo.h"
 #include "model/export.h"
 #include "plots/imagesurface.h"
+#include "plots/ltplot.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -91,7 +92,38 @@ std::optional<FoldModel> parseFold(const QString &text)
     return fold;
 }
 
-int renderDisplays(const QString &in, const QString &outDir, const std::optional<FoldModel> &fold)
+// The depth window of --window: two depths "TOP,BOTTOM", the top above the bottom.
+std::optional<DepthWindow> parseWindow(const QString &text)
+{
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool topOk = false;
+    bool bottomOk = false;
+    const DepthWindow window{parseNumber(parts[0], &topOk), parseNumber(parts[1], &bottomOk)};
+    if (!topOk || !bottomOk || window.top >= window.bottom)
+        return std::nullopt;
+    return window;
+}
+
+// The longitudinal and transverse plot as its window shows it beside the main window: 6000
+// twips wide, or as wide as the horizon names need, and as high as the screen less the
+// read-out strip along its bottom.
+QImage renderLtPlot(Dipmain &window, const Project &project, QSize screen)
+{
+    ImageSurface surface;
+    const bool marks = project.display.showHorizons && project.horizonCount() > 0;
+    const double width = marks ? ltWindowWidth(surface, project) : 6000;
+    surface.resize(QSize(int(width / kTwipsPerPixel),
+                         (screen.height() * kTwipsPerPixel - 700) / kTwipsPerPixel));
+    drawLtPlot(surface, project, window.depthAxis(), window.foldViews().smoothingCaption());
+    if (marks)
+        drawHorizonMarks(surface, project, window.depthAxis(), HorizonSurface::LtPlot);
+    return surface.image();
+}
+
+int renderDisplays(const QString &in, const QString &outDir, const std::optional<FoldModel> &fold,
+                   const std::optional<DepthWindow> &depthWindow)
 {
     Project project;
     if (fold) {
@@ -99,11 +131,16 @@ int renderDisplays(const QString &in, const QString &outDir, const std::optional
         project.display.showCurves = true;
     }
     ConsolePlatform platform;
-    Dipmain window(project, platform, QSize(1280, 1024));
+    const QSize screen(1280, 1024);
+    Dipmain window(project, platform, screen);
     window.show();
     QCoreApplication::processEvents();
     if (!window.importDipFile(in))
         return 1;
+    if (depthWindow) {
+        project.window = *depthWindow;
+        window.redrawViews();
+    }
     if (!QDir().mkpath(outDir)) {
         fail(QStringLiteral("Cannot create %1").arg(outDir));
         return 1;
@@ -111,13 +148,14 @@ int renderDisplays(const QString &in, const QString &outDir, const std::optional
     window.mnudva_Click();
     window.mnutangent_Click();
     QCoreApplication::processEvents();
-    const std::pair<const char *, ImageSurface *> displays[] = {
-        {"dad.png", &window.dadSurface()},
-        {"dva.png", &window.foldViews().dva()->Picture2->surface()},
-        {"tangent.png", &window.foldViews().tangent()->Picture2->surface()}};
-    for (const auto &[name, surface] : displays) {
+    const std::pair<const char *, QImage> displays[] = {
+        {"dad.png", window.dadSurface().image()},
+        {"dva.png", window.foldViews().dva()->Picture2->surface().image()},
+        {"tangent.png", window.foldViews().tangent()->Picture2->surface().image()},
+        {"lt.png", renderLtPlot(window, project, screen)}};
+    for (const auto &[name, image] : displays) {
         const QString path = QDir(outDir).filePath(QString::fromLatin1(name));
-        if (!surface->image().save(path, "PNG")) {
+        if (!image.save(path, "PNG")) {
             fail(QStringLiteral("Cannot write %1").arg(path));
             return 1;
         }
@@ -160,6 +198,10 @@ int runStrativa(int argc, char **argv)
                       QStringLiteral("With --render: show the fold curves of the model L,P,V "
                                      "(longitudinal direction, plunge, vertex angle)."),
                       QStringLiteral("L,P,V")});
+    parser.addOption({QStringLiteral("window"),
+                      QStringLiteral("With --render: show the depths TOP to BOTTOM on every "
+                                     "display instead of the whole well."),
+                      QStringLiteral("TOP,BOTTOM")});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Dip file to open (IN OUT with --export, "
                                                 "IN OUTDIR with --render)."),
@@ -184,7 +226,16 @@ int runStrativa(int argc, char **argv)
                 return 2;
             }
         }
-        return renderDisplays(args[0], args[1], fold);
+        std::optional<DepthWindow> depthWindow;
+        if (parser.isSet(QStringLiteral("window"))) {
+            depthWindow = parseWindow(parser.value(QStringLiteral("window")));
+            if (!depthWindow) {
+                fail(QStringLiteral("--window takes two depths TOP,BOTTOM with TOP above BOTTOM, "
+                                    "for example 1200,1300"));
+                return 2;
+            }
+        }
+        return renderDisplays(args[0], args[1], fold, depthWindow);
     }
     if (args.size() > 1) {
         fail(QStringLiteral("Usage: strativa [FILE]"));

@@ -16,30 +16,6 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 const QString kDigits = QStringLiteral("00000");
 
-// Runs f with the font size changed, putting the size back afterwards.
-template <typename F> void withFontSize(Surface &surface, double size, F f)
-{
-    const double saved = surface.fontSize;
-    surface.fontSize = size;
-    f();
-    surface.fontSize = saved;
-}
-
-// Labels above a track: in the small font, centred on x, one text height above the first tick.
-void printScaleLabel(Surface &surface, const QString &label, double x, double firstTickY)
-{
-    surface.currentX = x - surface.textWidth(label) / 2;
-    surface.currentY = firstTickY - surface.textHeight(kDigits);
-    surface.print(label);
-}
-
-void printTitle(Surface &surface, const QString &title, double centreX, double top)
-{
-    surface.currentX = centreX - surface.textWidth(title) / 2;
-    surface.currentY = top;
-    surface.print(title);
-}
-
 } // namespace
 
 void drawDadPlot(Surface &surface, const Project &project, const DepthAxis &axis,
@@ -71,14 +47,10 @@ void drawDadPlot(Surface &surface, const Project &project, const DepthAxis &axis
     surface.print(project.well.wellName);
 
     // Dip track: depth grid and labels, dip grid and labels, title.
-    const double halfDigit = surface.textWidth(QStringLiteral("0")) / 2;
     for (double tick = axis.firstTick; tick <= axis.lastTick; tick += axis.tickStep) {
         const double y = axis.y(tick);
         surface.line(kDipTrackLeft, y, kDipTrackLeft + kDipTrackWidth, y);
-        const QString label = formatPattern(tick, u"#####");
-        surface.currentX = kDipTrackLeft - halfDigit - surface.textWidth(label);
-        surface.currentY = y - h / 2;
-        surface.print(label);
+        printDepthLabel(surface, tick, kDipTrackLeft, y);
     }
     const int interval = dipGridInterval(dadLimit);
     for (int dip = 0; dip <= dadLimit; dip += interval)
@@ -87,19 +59,13 @@ void drawDadPlot(Surface &surface, const Project &project, const DepthAxis &axis
         for (int dip = 0; dip <= dadLimit; dip += interval)
             printScaleLabel(surface, formatPattern(dip, u"####0"), dadDipX(dip, dadLimit), firstY);
     });
-    printTitle(surface, QStringLiteral("Dip (degrees)"), kDipTrackLeft + kDipTrackWidth / 2,
-               firstY - 1.8 * h);
+    printCentredOn(surface, kDipTrackLeft + kDipTrackWidth / 2, firstY - 1.8 * h,
+                   QStringLiteral("Dip (degrees)"));
 
     // Readings of the dip track, with their tadpole tails pointing in the dip direction.
     const auto [begin, end] = readingRange(data, project.window);
     const double r = display.symbolRadius;
-    const ColorZones &zones = project.zones;
     auto shown = [&](int i) { return data.passesFilter[i] && data.dipShown[i] <= dadLimit; };
-    auto symbol = [&](int i, double x, double y) {
-        const Rgb zoneColour = zones.zoneColor[zoneOf(zones, data.depth[i])];
-        surface.fillColor = zoneColour;
-        surface.circle(x, y, r, display.symbolOutline ? qbColor(0) : zoneColour);
-    };
     for (int i = begin; i < end; ++i) {
         if (!shown(i))
             continue;
@@ -109,7 +75,7 @@ void drawDadPlot(Surface &surface, const Project &project, const DepthAxis &axis
             const double a = data.azimuthShown[i] * kPi / 180;
             surface.line(x, y, x + 5 * r * std::sin(a), y - 5 * r * std::cos(a));
         }
-        symbol(i, x, y);
+        drawReadingSymbol(surface, project, i, x, y);
     }
 
     // Azimuth track: depth grid, azimuth grid every 45 degrees, labels every 90, title.
@@ -122,11 +88,13 @@ void drawDadPlot(Surface &surface, const Project &project, const DepthAxis &axis
             printScaleLabel(surface, formatPattern(azimuth < 0 ? azimuth + 360 : azimuth, u"####0"),
                             dadAzimuthX(azimuth), firstY);
     });
-    printTitle(surface, QStringLiteral("Azimuth (degrees)"), kAzimuthTrackCentre, firstY - 1.8 * h);
+    printCentredOn(surface, kAzimuthTrackCentre, firstY - 1.8 * h,
+                   QStringLiteral("Azimuth (degrees)"));
 
     for (int i = begin; i < end; ++i)
         if (shown(i))
-            symbol(i, dadAzimuthX(data.azimuthShown[i]), axis.y(data.depth[i]));
+            drawReadingSymbol(surface, project, i, dadAzimuthX(data.azimuthShown[i]),
+                              axis.y(data.depth[i]));
 
     drawWindowMarkers(surface, axis);
 

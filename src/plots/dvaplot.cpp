@@ -27,26 +27,12 @@ void clearBand(Surface &surface, double x1, double y1, double x2, double y2)
     surface.fillStyle = savedStyle;
 }
 
-void printAt(Surface &surface, double x, double y, const QString &text)
-{
-    surface.currentX = x;
-    surface.currentY = y;
-    surface.print(text);
-}
-
 // Right-aligned to end a little left of the plot's edge, centred on the line y.
 void printLeftLabel(Surface &surface, double plotLeft, double y, const QString &text)
 {
     surface.currentX =
         plotLeft - surface.textWidth(QStringLiteral("0")) / 1.5 - surface.textWidth(text);
     surface.currentY = y - surface.textHeight(text) / 2;
-    surface.print(text);
-}
-
-void printCentredOn(Surface &surface, double x, double y, const QString &text)
-{
-    surface.currentX = x - surface.textWidth(text) / 2;
-    surface.currentY = y;
     surface.print(text);
 }
 
@@ -133,10 +119,7 @@ DrawnOverlay drawDvaPlot(Surface &surface, const Project &project, const QString
     forEachPlotted(project, frame.limit, [&](int i) {
         const double azimuth = data.azimuthShown[i];
         const double x = frame.x(azimuth >= 180 ? azimuth - 360 : azimuth);
-        const Rgb zoneColour = project.zones.zoneColor[zoneOf(project.zones, data.depth[i])];
-        surface.fillColor = zoneColour;
-        surface.circle(x, frame.y(data.dipShown[i]), display.symbolRadius,
-                       display.symbolOutline ? qbColor(0) : zoneColour);
+        drawReadingSymbol(surface, project, i, x, frame.y(data.dipShown[i]));
     });
 
     DrawnOverlay overlay;

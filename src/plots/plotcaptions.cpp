@@ -1,5 +1,9 @@
 #include "plotcaptions.h"
 
+#include "depthaxis.h"
+
+#include "model/numberformat.h"
+
 namespace strativa {
 
 void drawWellHeader(Surface &surface, const Project &project, double x, const QString &kbGlGap)
@@ -58,6 +62,39 @@ int dipGridInterval(int dipLimit)
     default: // 90 and 45
         return 15;
     }
+}
+
+void printAt(Surface &surface, double x, double y, const QString &text)
+{
+    surface.currentX = x;
+    surface.currentY = y;
+    surface.print(text);
+}
+
+void printCentredOn(Surface &surface, double x, double y, const QString &text)
+{
+    printAt(surface, x - surface.textWidth(text) / 2, y, text);
+}
+
+void printScaleLabel(Surface &surface, const QString &label, double x, double firstTickY)
+{
+    printCentredOn(surface, x, firstTickY - surface.textHeight(QStringLiteral("00000")), label);
+}
+
+void printDepthLabel(Surface &surface, double depth, double trackLeft, double y)
+{
+    const QString label = formatPattern(depth, u"#####");
+    printAt(surface,
+            trackLeft - surface.textWidth(QStringLiteral("0")) / 2 - surface.textWidth(label),
+            y - surface.textHeight(QStringLiteral("00000")) / 2, label);
+}
+
+void drawReadingSymbol(Surface &surface, const Project &project, int i, double x, double y)
+{
+    const Rgb zoneColour = project.zones.zoneColor[zoneOf(project.zones, project.data.depth[i])];
+    surface.fillColor = zoneColour;
+    surface.circle(x, y, project.display.symbolRadius,
+                   project.display.symbolOutline ? qbColor(0) : zoneColour);
 }
 
 void beginPlot(Surface &surface)

@@ -20,6 +20,31 @@ QString filterCaption(const DataFilter &filter);
 // The dip grid and label interval of a dip axis for its limit (10, 20, 30, 45, 60 or 90).
 int dipGridInterval(int dipLimit);
 
+// Runs f with the font size changed, putting the size back afterwards.
+template <typename F> void withFontSize(Surface &surface, double size, F f)
+{
+    const double saved = surface.fontSize;
+    surface.fontSize = size;
+    f();
+    surface.fontSize = saved;
+}
+
+// Text with its top left at (x, y).
+void printAt(Surface &surface, double x, double y, const QString &text);
+// Text centred on x with its top at y: the track and plot titles.
+void printCentredOn(Surface &surface, double x, double y, const QString &text);
+// A dip or azimuth label above a depth track: centred on x, one text height above the first
+// tick, in the current (small) font.
+void printScaleLabel(Surface &surface, const QString &label, double x, double firstTickY);
+// A depth label left of a depth track: the depth as "#####", ending half a digit left of
+// trackLeft and centred on the tick's line y.
+void printDepthLabel(Surface &surface, double depth, double trackLeft, double y);
+
+// Reading i's symbol at (x, y), alike on every plot: a circle of the symbol radius filled with
+// the colour of the reading's zone, outlined in black when outlines are on. Needs a solid fill
+// style to be filled.
+void drawReadingSymbol(Surface &surface, const Project &project, int i, double x, double y);
+
 // Clears a plot window's surface and puts its pen, fill and font back to the design settings:
 // one-pixel black copy pen, no fill, Arial 8.25.
 void beginPlot(Surface &surface);

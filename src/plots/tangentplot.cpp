@@ -22,13 +22,6 @@ double degrees(double radians)
     return radians * 180 / kPi;
 }
 
-void printAt(Surface &surface, double x, double y, const QString &text)
-{
-    surface.currentX = x;
-    surface.currentY = y;
-    surface.print(text);
-}
-
 struct PlotPoint
 {
     double x;
@@ -151,11 +144,8 @@ DrawnOverlay drawTangentPlot(Surface &surface, const Project &project,
     for (int i = begin; i < end; ++i) {
         if (!data.passesFilter[i] || data.dipShown[i] > frame.limit)
             continue;
-        const Rgb zoneColour = project.zones.zoneColor[zoneOf(project.zones, data.depth[i])];
-        surface.fillColor = zoneColour;
         const PlotPoint at = plotPoint(frame, data.dipShown[i], data.azimuthShown[i]);
-        surface.circle(at.x, at.y, display.symbolRadius,
-                       display.symbolOutline ? qbColor(0) : zoneColour);
+        drawReadingSymbol(surface, project, i, at.x, at.y);
     }
     surface.fillStyle = FillStyle::Transparent;
 
