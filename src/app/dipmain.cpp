@@ -89,7 +89,7 @@ Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget
     }
     project_.loaded = false;
 
-    foldViews_ = new FoldViews(project_, platform_, this);
+    foldViews_ = new FoldViews(project_, platform_, axis_, zoom_, this);
     buildPanels();
     buildMenus();
     buildToolbar();
@@ -98,6 +98,7 @@ Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget
     connect(foldViews_, &FoldViews::bitmapItemEnabled, this,
             [this](const QString &name, bool enabled) { item(name)->setEnabled(enabled); });
     connect(foldViews_, &FoldViews::dipLimitsRequested, this, &Dipmain::mnulimits_Click);
+    connect(foldViews_, &FoldViews::zoomDragged, this, &Dipmain::finishZoomDrag);
 
     setMinimumHeight(kMinimumHeight);
     resize(6000 / kTwipsPerPixel, screenSize_.height());
@@ -172,7 +173,8 @@ void Dipmain::buildMenus()
     view->addSeparator();
     addItem(view, "mnudva", tr("&DvA"), &Dipmain::mnudva_Click);
     addItem(view, "mnutangent", tr("&Tangent"), &Dipmain::mnutangent_Click);
-    addItem(view, "mnulongtran", tr("&Longitudinal and Transverse Dips"));
+    addItem(view, "mnulongtran", tr("&Longitudinal and Transverse Dips"),
+            &Dipmain::mnulongtran_Click);
     view->addSeparator();
     addItem(view, "mnureplot", tr("Replot"), &Dipmain::mnureplot_Click);
     addItem(view, "mnuzoom", tr("&Zoom"), &Dipmain::mnuzoom_Click);
@@ -323,7 +325,7 @@ void Dipmain::buildToolbar()
         {"Toolwell", ToolIcon::Well, 102, 8, true, nullptr},
         {"tooldva", ToolIcon::Dva, 125, 5, true, &Dipmain::mnudva_Click},
         {"tooltan", ToolIcon::Tangent, 148, 2, true, &Dipmain::mnutangent_Click},
-        {"toollong", ToolIcon::LongTrans, 171, 6, true, nullptr},
+        {"toollong", ToolIcon::LongTrans, 171, 6, true, &Dipmain::mnulongtran_Click},
         {"toolplus", ToolIcon::ZoomIn, 199, 9, true, &Dipmain::mnuzoom_Click, true},
         {"toolminus", ToolIcon::ZoomOut, 222, 11, true, &Dipmain::mnuunzoom_Click},
         {"toolfull", ToolIcon::FullRange, 245, 7, true, &Dipmain::mnufull_Click},

@@ -64,6 +64,7 @@ public:
     void mnutangent_Click();
     void mnucurves_Click();
     void mnuLTPlunge_Click();
+    void mnulongtran_Click();
     void mnuzoom_Click();
     void mnuunzoom_Click();
     void mnulimits_Click();

@@ -12,6 +12,7 @@
 
 #include "dialogs/limitsform.h"
 #include "plots/dadplot.h"
+#include "plots/ltplot.h"
 
 #include <QAction>
 #include <QRadioButton>
@@ -94,6 +95,8 @@ void Dipmain::drawDepthDisplay()
     // The smoothing caption joins the display with the smoothing switch.
     drawDadPlot(surface, project_, axis_, QString());
     drawColorBar(surface, project_.zones, project_.window, axis_);
+    if (project_.display.showHorizons)
+        drawHorizonMarks(surface, project_, axis_, HorizonSurface::DepthDisplay);
     picture3_->update();
 }
 
@@ -290,6 +293,12 @@ void Dipmain::mnucurves_Click()
 {
     foldViews_->mnucurves_Click();
     item(QStringLiteral("mnucurves"))->setChecked(project_.display.showCurves);
+}
+
+void Dipmain::mnulongtran_Click()
+{
+    const BusyPointer busy(platform_);
+    foldViews_->mnulongtran_Click();
 }
 
 void Dipmain::mnuLTPlunge_Click()

@@ -213,16 +213,15 @@ void Dipmain::Picture3_MouseUp(Qt::MouseButton button, double x, double y)
         } else if (button == Qt::LeftButton && zoom_.armed) {
             const bool dragged = zoomDragging_;
             disarmZoom();
-            if (dragged && y != zoomAnchorY_) {
-                double lower = zoomCurrentY_;
+            if (dragged) {
+                double lower = zoomAnchorY_; // released where it began: no interval
+                if (y != zoomAnchorY_)
+                    lower = zoomCurrentY_;
                 if (y > axis_.y(axis_.lastTick))
                     lower = axis_.bottomY;
                 else if (y < kAxisTopY)
                     lower = axis_.topY;
                 finishZoomDrag(zoomAnchorY_, lower);
-            } else if (dragged) {
-                // No interval was chosen: the markers taken off at the press come back.
-                drawDepthDisplay();
             }
         }
         if (boundaryDragged_) {
@@ -236,6 +235,12 @@ void Dipmain::Picture3_MouseUp(Qt::MouseButton button, double x, double y)
 void Dipmain::finishZoomDrag(double topY, double bottomY)
 {
     disarmZoom();
+    if (topY == bottomY) {
+        // No interval was chosen: the window stays, and the markers and the band go.
+        if (!project_.data.empty())
+            drawViews();
+        return;
+    }
     axis_.topY = std::min(topY, bottomY);
     axis_.bottomY = std::max(topY, bottomY);
     replotAll();

@@ -19,6 +19,8 @@ dvaform::dvaform(FoldViews &views, QWidget *parent) : PlotWindow(views, parent)
     Label1->setAutoFillBackground(true);
     Label6 = makeLabel(Picture1, QStringLiteral("Label6"), true);
 
+    connect(Picture2, &SurfaceView::mouseDown, this, &PlotWindow::Picture2_MouseDown);
+    connect(Picture2, &SurfaceView::doubleClick, this, &PlotWindow::Picture2_DblClick);
     connect(Picture2, &SurfaceView::mouseMove, this, &dvaform::Picture2_MouseMove);
     connect(Picture2, &SurfaceView::mouseUp, this, &dvaform::Picture2_MouseUp);
     connect(this, &PlotWindow::opened, this,

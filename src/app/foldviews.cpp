@@ -1,6 +1,7 @@
 #include "foldviews.h"
 
 #include "dvaform.h"
+#include "ltplotform.h"
 #include "platform.h"
 #include "tanform.h"
 
@@ -13,9 +14,17 @@
 
 namespace strativa {
 
-FoldViews::FoldViews(Project &project, Platform &platform, QWidget *mainWindow)
-    : QObject(mainWindow), project_(project), platform_(platform), mainWindow_(mainWindow)
-{}
+FoldViews::FoldViews(Project &project, Platform &platform, const DepthAxis &axis,
+                     DepthZoom &zoom, QWidget *mainWindow)
+    : QObject(mainWindow), project_(project), platform_(platform), axis_(axis), zoom_(zoom),
+      mainWindow_(mainWindow)
+{
+    // The longitudinal and transverse directions follow the model.
+    connect(this, &FoldViews::foldChanged, this, [this] {
+        if (longTransOpen())
+            longTrans_->drawLtPlot();
+    });
+}
 
 FoldViews::~FoldViews() = default;
 
@@ -31,6 +40,15 @@ tanform *FoldViews::tangent()
     if (!tangent_)
         tangent_ = new tanform(*this, mainWindow_);
     return tangent_;
+}
+
+ltplotform *FoldViews::longTrans()
+{
+    if (!longTrans_) {
+        longTrans_ = new ltplotform(*this, axis_, zoom_, mainWindow_);
+        connect(longTrans_, &ltplotform::zoomDragged, this, &FoldViews::zoomDragged);
+    }
+    return longTrans_;
 }
 
 ltvalueform *FoldViews::foldDialog()
@@ -54,6 +72,11 @@ bool FoldViews::tangentOpen() const
     return tangent_ && tangent_->isOpen();
 }
 
+bool FoldViews::longTransOpen() const
+{
+    return longTrans_ && longTrans_->isOpen();
+}
+
 void FoldViews::mnudva_Click()
 {
     const BusyPointer busy(platform_);
@@ -65,8 +88,15 @@ void FoldViews::mnutangent_Click()
     tangent()->drawTangentPlot();
 }
 
+void FoldViews::mnulongtran_Click()
+{
+    longTrans()->drawLtPlot();
+}
+
 void FoldViews::redrawOpen()
 {
+    if (longTransOpen())
+        longTrans_->drawLtPlot();
     redrawFoldPlots();
 }
 

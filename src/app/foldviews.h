@@ -7,21 +7,27 @@
 
 namespace strativa {
 
+class DepthZoom;
 class Platform;
 class PlotWindow;
 class dvaform;
+class ltplotform;
 class ltvalueform;
 class tanform;
+struct DepthAxis;
 struct Project;
 
-// The fold model's views: the DvA and tangent windows, the dialog that types L, P and V,
-// and what keeps them in step. A change made in one place takes the old curve off every
-// open plot and draws the new one; the windows are made when first opened.
+// The views beside the main window that follow the fold model: the DvA, tangent and
+// longitudinal-and-transverse windows, the dialog that types L, P and V, and what keeps them
+// in step. A change made in one place takes the old curve off every open plot and draws the
+// new one; the windows are made when first opened.
 class FoldViews : public QObject
 {
     Q_OBJECT
 public:
-    FoldViews(Project &project, Platform &platform, QWidget *mainWindow);
+    // The longitudinal and transverse plot shares the main window's depth axis and zoom.
+    FoldViews(Project &project, Platform &platform, const DepthAxis &axis, DepthZoom &zoom,
+              QWidget *mainWindow);
     ~FoldViews() override;
 
     Project &project() { return project_; }
@@ -29,17 +35,21 @@ public:
 
     dvaform *dva();
     tanform *tangent();
+    ltplotform *longTrans();
     ltvalueform *foldDialog();
     bool dvaOpen() const;
     bool tangentOpen() const;
+    bool longTransOpen() const;
 
     // The menu commands and toolbar buttons.
     void mnudva_Click();
     void mnutangent_Click();
     void mnucurves_Click();
     void mnuLTPlunge_Click();
+    void mnulongtran_Click();
 
-    // Redraws the open plot windows, the DvA plot first; closed ones are skipped.
+    // Redraws the open plot windows: the longitudinal and transverse plot, the DvA plot, the
+    // tangent plot; closed ones are skipped.
     void redrawOpen();
     // Redraws the open plots that show the fold curves.
     void redrawFoldPlots();
@@ -78,13 +88,19 @@ signals:
     // The model changed: the longitudinal and transverse plot and the horizon marks follow.
     void foldChanged();
     void dipLimitsRequested();
+    // A drag on the longitudinal and transverse plot chose a depth window (y positions of
+    // the main window's depth display).
+    void zoomDragged(double topY, double bottomY);
 
 private:
     Project &project_;
     Platform &platform_;
+    const DepthAxis &axis_;
+    DepthZoom &zoom_;
     QWidget *mainWindow_;
     dvaform *dva_ = nullptr;
     tanform *tangent_ = nullptr;
+    ltplotform *longTrans_ = nullptr;
     ltvalueform *dialog_ = nullptr;
     double dragStartX_ = 0;
     Loose dragStartVertex_;

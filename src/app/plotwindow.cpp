@@ -27,8 +27,6 @@ PlotWindow::PlotWindow(FoldViews &views, QWidget *parent)
     Label3 = makeLabel(Picture1, QStringLiteral("Label3"), true);
     Label4 = makeLabel(Picture1, QStringLiteral("Label4"), false);
     Label5 = makeLabel(Picture1, QStringLiteral("Label5"), false);
-    connect(Picture2, &SurfaceView::mouseDown, this, &PlotWindow::Picture2_MouseDown);
-    connect(Picture2, &SurfaceView::doubleClick, this, &PlotWindow::Picture2_DblClick);
 }
 
 void PlotWindow::Picture2_MouseDown(Qt::MouseButton button, double x, double)

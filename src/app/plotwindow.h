@@ -13,10 +13,10 @@ namespace strativa {
 class FoldViews;
 struct Project;
 
-// What the two fold-plot windows share: the plot surface Picture2 above the read-out strip
-// Picture1, the overlay now on the plot, and the drag state. The windows are top-level and
-// modeless; closing one only hides it, and the redraw sequences skip it until it is shown
-// again.
+// What the plot windows share: the plot surface Picture2 above the read-out strip Picture1,
+// and for the two fold plots the overlay now on the plot and the drag state. The windows are
+// top-level and modeless; closing one only hides it, and the redraw sequences skip it until
+// it is shown again.
 class PlotWindow : public QWidget
 {
     Q_OBJECT

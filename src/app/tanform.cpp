@@ -17,6 +17,8 @@ tanform::tanform(FoldViews &views, QWidget *parent) : PlotWindow(views, parent)
     Label6 = makeLabel(Picture2, QStringLiteral("Label6"), true);
     Label6->setAutoFillBackground(true);
 
+    connect(Picture2, &SurfaceView::mouseDown, this, &PlotWindow::Picture2_MouseDown);
+    connect(Picture2, &SurfaceView::doubleClick, this, &PlotWindow::Picture2_DblClick);
     connect(Picture2, &SurfaceView::mouseMove, this, &tanform::Picture2_MouseMove);
     connect(Picture2, &SurfaceView::mouseUp, this, &tanform::Picture2_MouseUp);
     connect(this, &PlotWindow::opened, this,

@@ -1,0 +1,199 @@
+#include "ltplotform.h"
+
+#include "depthzoom.h"
+#include "foldviews.h"
+#include "platform.h"
+
+#include "model/numberformat.h"
+#include "plots/surface.h"
+
+#include <QEvent>
+#include <QScreen>
+
+namespace strativa {
+
+namespace {
+
+constexpr double kStripHeight = 300; // twips
+constexpr double kPixel = kTwipsPerPixel;
+
+} // namespace
+
+ltplotform::ltplotform(FoldViews &views, const DepthAxis &axis, DepthZoom &zoom,
+                       QWidget *parent)
+    : PlotWindow(views, parent), axis_(axis), zoom_(zoom)
+{
+    setObjectName(QStringLiteral("ltplotform"));
+    setWindowTitle(tr("Longitudinal and Transverse Dip"));
+    Label1 = makeLabel(Picture1, QStringLiteral("Label1"), true);
+    // Every label of the strip stands out from it while it is shown.
+    for (QLabel *label : {Label1, Label2, Label3, Label4, Label5})
+        label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    connect(Picture2, &SurfaceView::mouseDown, this, &ltplotform::Picture2_MouseDown);
+    connect(Picture2, &SurfaceView::mouseMove, this, &ltplotform::Picture2_MouseMove);
+    connect(Picture2, &SurfaceView::mouseUp, this, &ltplotform::Picture2_MouseUp);
+    connect(Picture2, &SurfaceView::doubleClick, this, &ltplotform::Picture2_DblClick);
+    connect(this, &PlotWindow::opened, this,
+            [this] { views_.setBitmapItem(QStringLiteral("mnuglt"), true); });
+    connect(this, &PlotWindow::closed, this,
+            [this] { views_.setBitmapItem(QStringLiteral("mnuglt"), false); });
+}
+
+void ltplotform::Form_Load()
+{
+    const QScreen *screen = this->screen();
+    const double screenHeight = (screen ? screen->availableGeometry().height() : 768) * kPixel;
+    showAt(6000, 0, 6000, screenHeight);
+    for (QLabel *label : {Label1, Label2, Label3, Label4, Label5})
+        label->hide();
+}
+
+void ltplotform::resizeEvent(QResizeEvent *)
+{
+    const int strip = int(kStripHeight / kPixel);
+    Picture1->setGeometry(0, height() - strip, width(), strip);
+    Picture2->setGeometry(0, 0, width(), height() - strip);
+    if (isOpen() && !placing_)
+        drawLtPlot();
+}
+
+void ltplotform::drawLtPlot()
+{
+    const BusyPointer busy(views_.platform());
+    if (!isOpen())
+        Form_Load();
+    const bool horizons = project_.display.showHorizons;
+    if (horizons && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        // The window widens or narrows to the longest horizon name before anything is drawn,
+        // since a new size clears the picture.
+        const int width = int(ltWindowWidth(Picture2->surface(), project_) / kPixel);
+        if (width != this->width()) {
+            placing_ = true;
+            resize(width, height());
+            placing_ = false;
+        }
+    }
+    ImageSurface &surface = Picture2->surface();
+    strativa::drawLtPlot(surface, project_, axis_, views_.smoothingCaption());
+    frame_ = ltFrame(axis_, project_.display);
+    if (horizons)
+        strativa::drawHorizonMarks(surface, project_, axis_, HorizonSurface::LtPlot);
+    refresh();
+}
+
+void ltplotform::showDepth(double y)
+{
+    showInStrip(Label4, 120, tr("Depth ="), 600);
+    showInStrip(Label2, 720, formatPattern(frame_.depthAt(y), u"#####"), 480);
+}
+
+void ltplotform::hideHint()
+{
+    if (Label1->isVisible())
+        Label1->hide();
+}
+
+void ltplotform::Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y)
+{
+    using Area = LtFrame::Area;
+    using Track = LtFrame::Track;
+    const Area area = project_.data.empty() ? Area::None : frame_.areaAt(x, y);
+    if (area == Area::Transverse || area == Area::Longitudinal) {
+        const Track track = area == Area::Transverse ? Track::Transverse : Track::Longitudinal;
+        Picture2->setCursor(Qt::CrossCursor);
+        hideHint();
+        showDepth(y);
+        showInStrip(Label5, 1320,
+                    track == Track::Transverse ? tr("Transverse Dip =") : tr("Longitudinal Dip ="),
+                    1320);
+        showInStrip(Label3, 2640, formatPattern(frame_.dipAt(track, x), u"####0.0"), 360);
+    } else if (area == Area::Sticks) {
+        Picture2->unsetCursor();
+        hideHint();
+        showDepth(y);
+        for (QLabel *label : {Label3, Label5}) {
+            label->clear();
+            label->hide();
+        }
+    } else if (area == Area::LimitStrip) {
+        Label1->setText(tr(" Double Click to change dip limits "));
+        Label1->adjustSize();
+        Label1->resize(std::max(Label1->width(), int(735 / kPixel)), Label1->height());
+        const int left = std::clamp(int(x / kPixel) - Label1->width() / 2, 0,
+                                    std::max(0, Picture1->width() - Label1->width()));
+        Label1->move(left, (Picture1->height() - Label1->height()) / 2);
+        Label1->show();
+    } else {
+        Picture2->unsetCursor();
+        hideHint();
+        hideReadouts();
+    }
+
+    if ((buttons & Qt::LeftButton) && zoomDragging_ && frame_.contains(x, y)) {
+        drawZoomBox(); // off at the old place
+        zoomEndY_ = y;
+        drawZoomBox();
+    }
+}
+
+void ltplotform::drawZoomBox()
+{
+    Surface &surface = Picture2->surface();
+    const FillStyle savedFill = surface.fillStyle;
+    surface.fillStyle = FillStyle::Transparent;
+    surface.drawWidth = 1;
+    surface.drawMode = DrawMode::NotXorPen;
+    surface.box(frame_.left() + kPixel, zoomStartY_, frame_.right() - kPixel, zoomEndY_,
+                rgb(128, 0, 0));
+    surface.drawMode = DrawMode::CopyPen;
+    surface.fillStyle = savedFill;
+    refresh();
+}
+
+void ltplotform::Picture2_MouseDown(Qt::MouseButton button, double x, double y)
+{
+    if (button != Qt::LeftButton || !zoom_.armed || project_.data.empty())
+        return;
+    if (x > frame_.left() && x < frame_.right() && y >= frame_.top() && y <= frame_.bottom()) {
+        zoom_.push(project_.window);
+        zoomDragging_ = true;
+        zoomStartY_ = y;
+        zoomEndY_ = y;
+    }
+}
+
+void ltplotform::Picture2_MouseUp(Qt::MouseButton button, double x, double y)
+{
+    const bool openLimits = clickSeen_ && frame_.areaAt(x, y) == LtFrame::Area::LimitStrip;
+    if (button == Qt::LeftButton && zoomDragging_) {
+        zoomDragging_ = false;
+        // A release beyond the tracks takes their edge as the end of the interval.
+        double end = zoomEndY_;
+        if (y < frame_.top())
+            end = frame_.top();
+        else if (y > frame_.bottom())
+            end = frame_.bottom();
+        const double offset = LtFrame::kBelowDepthDisplay;
+        emit zoomDragged(std::min(zoomStartY_, end) - offset, std::max(zoomStartY_, end) - offset);
+    }
+    if (openLimits)
+        views_.openDipLimits();
+    // The release ends a click, unless it ends a double click, which counts as no click.
+    clickSeen_ = project_.loaded && !doubleClicked_;
+    doubleClicked_ = false;
+}
+
+void ltplotform::Picture2_DblClick()
+{
+    doubleClicked_ = true;
+}
+
+bool ltplotform::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Picture1 && event->type() == QEvent::MouseMove)
+        hideHint();
+    return PlotWindow::eventFilter(watched, event);
+}
+
+} // namespace strativa
