@@ -115,6 +115,8 @@ private:
     void setProjectCommandsEnabled(bool enabled);
     bool askToSaveChanges();
     void drawDepthDisplay();
+    // The horizon marks on the depth display, while horizons are shown.
+    void drawHorizonMarks();
     // The depth display and every open plot window, on the current axis.
     void drawViews();
     void applyScroll(bool resetRange);

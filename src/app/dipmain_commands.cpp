@@ -95,8 +95,14 @@ void Dipmain::drawDepthDisplay()
     // The smoothing caption joins the display with the smoothing switch.
     drawDadPlot(surface, project_, axis_, QString());
     drawColorBar(surface, project_.zones, project_.window, axis_);
+    drawHorizonMarks();
+}
+
+void Dipmain::drawHorizonMarks()
+{
     if (project_.display.showHorizons)
-        drawHorizonMarks(surface, project_, axis_, HorizonSurface::DepthDisplay);
+        strativa::drawHorizonMarks(picture3_->surface(), project_, axis_,
+                                   HorizonSurface::DepthDisplay);
     picture3_->update();
 }
 
@@ -299,6 +305,7 @@ void Dipmain::mnulongtran_Click()
 {
     const BusyPointer busy(platform_);
     foldViews_->mnulongtran_Click();
+    drawHorizonMarks();
 }
 
 void Dipmain::mnuLTPlunge_Click()

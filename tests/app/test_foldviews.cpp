@@ -4,6 +4,7 @@
 #include "app/dvaform.h"
 #include "app/foldviews.h"
 #include "app/tanform.h"
+#include "dialogs/limitsform.h"
 #include "dialogs/ltvalueform.h"
 #include "model/project.h"
 
@@ -215,4 +216,51 @@ TEST_F(FoldViewsTest, AClosedPlotWindowStaysClosedThroughAReplot)
     item("mnudva")->trigger();
     EXPECT_TRUE(plot.isVisible());
     EXPECT_TRUE(item("mnugdva")->isEnabled());
+}
+
+TEST_F(FoldViewsTest, DoubleClickBesideEitherPlotOpensTheDipLimits)
+{
+    const auto doubleClick = [](PlotWindow &plot, double x, double y) {
+        emit plot.Picture2->doubleClick(x, y);
+        emit plot.Picture2->mouseUp(Qt::LeftButton, x, y);
+    };
+    dvaform &plot = dva();
+    const DvaFrame frame = dvaFrame(plot.Picture2->surface(), 90);
+    doubleClick(plot, frame.x(0), frame.y(45)); // on the plot: no
+    EXPECT_EQ(window.findChild<LIMITSFORM *>(), nullptr);
+    doubleClick(plot, frame.left() - 300, frame.y(45));
+    ASSERT_NE(window.findChild<LIMITSFORM *>(), nullptr);
+    EXPECT_TRUE(window.limitsForm()->isVisible());
+
+    window.limitsForm()->CancelButton->click();
+    doubleClick(tangent(), 200, 200); // outside the limit circle
+    EXPECT_TRUE(window.limitsForm()->isVisible());
+}
+
+TEST_F(FoldViewsTest, PreferenceMenusRedrawWhatTheyChange)
+{
+    dvaform &plot = dva();
+    QImage before = imageOf(plot);
+    item("mnutwidth3")->trigger();
+    EXPECT_EQ(project.display.curveWidth, 3);
+    EXPECT_TRUE(item("mnutwidth3")->isChecked());
+    EXPECT_FALSE(item("mnutwidth2")->isChecked());
+    EXPECT_TRUE(project.display.showCurves);
+    EXPECT_NE(imageOf(plot), before);
+    EXPECT_EQ(plot.overlay().width, 3);
+
+    before = imageOf(plot);
+    item("mnu6bin")->trigger();
+    EXPECT_EQ(project.display.binCount, Loose(6.0));
+    EXPECT_TRUE(item("mnu6bin")->isChecked());
+    EXPECT_FALSE(item("mnu18bin")->isChecked());
+    EXPECT_NE(imageOf(plot), before);
+
+    // A tangent limit from the menu shows the tangent plot with it.
+    EXPECT_FALSE(window.foldViews().tangentOpen());
+    item("mnu30")->trigger();
+    EXPECT_EQ(project.display.tangentLimit, 30);
+    EXPECT_TRUE(window.foldViews().tangentOpen());
+    EXPECT_TRUE(item("mnu30")->isChecked());
+    EXPECT_FALSE(item("mnu45")->isChecked());
 }
