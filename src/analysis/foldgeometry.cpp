@@ -9,8 +9,14 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 constexpr double kTangentRadius = 2880; // twips from the centre to the limit circle
 
-double radians(double degrees) { return degrees * kPi / 180; }
-double degrees(double radians) { return radians * 180 / kPi; }
+double radians(double degrees)
+{
+    return degrees * kPi / 180;
+}
+double degrees(double radians)
+{
+    return radians * 180 / kPi;
+}
 
 } // namespace
 
@@ -46,14 +52,27 @@ CurveTemplate computeCurveTemplate(double plunge, double vertex)
     return curve;
 }
 
+ApparentDips apparentDips(double dip, double azimuth, double longitudinal)
+{
+    // The apparent dip towards a direction is atan(tan(dip) * cos(azimuth - direction)); the
+    // cosine towards L + 90 is the sine towards L, so one tangent and one sine and cosine serve
+    // both. The plot of a full well computes this 25000 times at every redraw.
+    const double tangent = std::tan(radians(dip));
+    const double relative = radians(azimuth - longitudinal);
+    const double longitudinalSlope = tangent * std::cos(relative);
+    const double transverseSlope = tangent * std::sin(relative);
+    return {degrees(std::atan(longitudinalSlope)), degrees(std::atan(transverseSlope)),
+            longitudinalSlope, transverseSlope};
+}
+
 double longitudinalDip(double dip, double azimuth, double longitudinal)
 {
-    return degrees(std::atan(std::tan(radians(dip)) * std::cos(radians(azimuth - longitudinal))));
+    return apparentDips(dip, azimuth, longitudinal).longitudinal;
 }
 
 double transverseDip(double dip, double azimuth, double longitudinal)
 {
-    return longitudinalDip(dip, azimuth, longitudinal + 90);
+    return apparentDips(dip, azimuth, longitudinal).transverse;
 }
 
 double transverseDirection(double longitudinal)

@@ -26,6 +26,15 @@ CurveTemplate computeCurveTemplate(double plunge, double vertex);
 
 // Apparent dip of a reading in the longitudinal direction L (positive when it dips towards L)
 // and in the transverse direction L + 90. Degrees throughout.
+struct ApparentDips
+{
+    double longitudinal;
+    double transverse;
+    // The tangents of the two, tan(dip) * cos(azimuth - direction): the slopes of the dips.
+    double longitudinalSlope;
+    double transverseSlope;
+};
+ApparentDips apparentDips(double dip, double azimuth, double longitudinal);
 double longitudinalDip(double dip, double azimuth, double longitudinal);
 double transverseDip(double dip, double azimuth, double longitudinal);
 

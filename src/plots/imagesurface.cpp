@@ -5,9 +5,34 @@
 
 #include <cmath>
 
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#define STRATIVA_X86_VECTOR_STATE 1
+#endif
+
 namespace strativa {
 
 namespace {
+
+#ifdef STRATIVA_X86_VECTOR_STATE
+__attribute__((target("avx"))) void zeroUpperHalves()
+{
+    _mm256_zeroupper();
+}
+#endif
+
+// Qt's raster engine fills, blends and paints with AVX2 code that can return with the upper
+// halves of the vector registers still in use. Until they are cleared, every SSE instruction
+// pays for a state transition: the trigonometry that places the readings between two drawing
+// calls ran ten times slower. Each call into the painter is therefore followed by this.
+void clearVectorState()
+{
+#ifdef STRATIVA_X86_VECTOR_STATE
+    static const bool hasAvx = (__builtin_cpu_init(), __builtin_cpu_supports("avx"));
+    if (hasAvx)
+        zeroUpperHalves();
+#endif
+}
 
 constexpr double kTwipsPerPixel = 15.0;
 // 96 dots to the inch: 1440 / 96 = 15 twips to the pixel, so a point is 20 twips.
@@ -36,6 +61,7 @@ QImage blankImage(QSize pixels)
 ImageSurface::ImageSurface(QSize pixels) : image_(blankImage(pixels))
 {
     image_.fill(toQColor(backColor));
+    clearVectorState();
 }
 
 ImageSurface::~ImageSurface()
@@ -48,6 +74,7 @@ void ImageSurface::resize(QSize pixels)
     endPainting();
     image_ = blankImage(pixels);
     image_.fill(toQColor(backColor));
+    clearVectorState();
 }
 
 QPainter &ImageSurface::painter()
@@ -66,6 +93,7 @@ void ImageSurface::endPainting()
     if (painter_) {
         painter_->end();
         painter_.reset();
+        clearVectorState();
     }
 }
 
@@ -114,6 +142,7 @@ void ImageSurface::cls()
 {
     endPainting();
     image_.fill(toQColor(backColor));
+    clearVectorState();
     currentX = currentY = 0;
 }
 
@@ -124,6 +153,7 @@ void ImageSurface::line(double x1, double y1, double x2, double y2, std::optiona
     } else {
         preparePen(colour.value_or(foreColor), false);
         painter().drawLine(toPixel(x1), toPixel(y1), toPixel(x2), toPixel(y2));
+        clearVectorState();
     }
     currentX = x2;
     currentY = y2;
@@ -181,6 +211,7 @@ void ImageSurface::box(double x1, double y1, double x2, double y2, std::optional
     const int right = std::max(toPixel(x1), toPixel(x2));
     const int bottom = std::max(toPixel(y1), toPixel(y2));
     painter().drawRect(left, top, right - left, bottom - top);
+    clearVectorState();
     currentX = x2;
     currentY = y2;
 }
@@ -212,6 +243,7 @@ const ImageSurface::Stamp &ImageSurface::stamp(int radius, Rgb outline)
         p.setBrush(solid ? QBrush(toQColor(fillColor)) : QBrush(Qt::NoBrush));
         p.drawEllipse(QPoint(radius + 1, radius + 1), radius, radius);
     }
+    clearVectorState();
     Stamp made{radius, outline, fillColor, solid, {}};
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
@@ -241,6 +273,7 @@ void ImageSurface::circle(double x, double y, double radius, Rgb colour)
     } else {
         preparePen(colour, true);
         painter().drawEllipse(QPoint(cx, cy), r, r);
+        clearVectorState();
     }
     currentX = x;
     currentY = y;
@@ -278,6 +311,7 @@ void ImageSurface::print(const QString &text)
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.drawText(QPointF(currentX / kTwipsPerPixel, currentY / kTwipsPerPixel + metrics().ascent()),
                text);
+    clearVectorState();
     currentX = 0;
     currentY += metrics().height() * kTwipsPerPixel;
 }

@@ -7,13 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace strativa {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 const QString kDigits = QStringLiteral("00000");
 constexpr Rgb kZeroLineColour = rgb(255, 0, 0);
 constexpr Rgb kHorizonColour = rgb(0, 0, 255);
@@ -26,10 +26,18 @@ struct TrackTitles
     QString dip;
 };
 
-// One track with its grids, labels, titles, readings and sticks. The apparent dips of the
-// readings are computed once for both the points and the sticks.
+// The readings of the window, begin to end, and their apparent dips, computed once for the
+// two tracks.
+struct WindowReadings
+{
+    int begin;
+    int end;
+    std::vector<ApparentDips> apparent; // from the reading at begin on
+};
+
+// One track with its grids, labels, titles, readings and sticks.
 void drawTrack(Surface &surface, const Project &project, const LtFrame &frame, Track track,
-               const TrackTitles &titles)
+               const TrackTitles &titles, const WindowReadings &readings)
 {
     const DipDataSet &data = project.data;
     const DepthAxis &axis = frame.axis;
@@ -62,48 +70,44 @@ void drawTrack(Surface &surface, const Project &project, const LtFrame &frame, T
     printCentredOn(surface, titleX, top - 2.6 * h, titles.direction);
     printCentredOn(surface, titleX, top - 1.8 * h, titles.dip);
 
-    const double longitudinal = project.fold.longitudinal.leadingNumber();
-    const auto [begin, end] = readingRange(data, project.window);
-    std::vector<double> apparent(std::max(0, end - begin));
-    for (int i = begin; i < end; ++i) {
-        if (!data.passesFilter[i])
-            continue;
-        const double dip = data.dipShown[i];
-        const double azimuth = data.azimuthShown[i];
-        apparent[i - begin] = track == Track::Transverse
-                                  ? transverseDip(dip, azimuth, longitudinal)
-                                  : longitudinalDip(dip, azimuth, longitudinal);
-    }
+    const int begin = readings.begin;
+    const int end = readings.end;
+    const auto apparentDip = [&](int i) {
+        const ApparentDips &both = readings.apparent[i - begin];
+        return track == Track::Transverse ? both.transverse : both.longitudinal;
+    };
     // A reading beyond the limit is left out rather than pinned to the track's edge, which
     // would show a dip it does not have.
-    auto onTrack = [&](int i) { return std::abs(apparent[i - begin]) <= limit; };
+    auto onTrack = [&](int i) { return std::abs(apparentDip(i)) <= limit; };
 
     for (int i = begin; i < end; ++i)
         if (data.passesFilter[i] && onTrack(i))
-            drawReadingSymbol(surface, project, i, frame.x(track, apparent[i - begin]),
+            drawReadingSymbol(surface, project, i, frame.x(track, apparentDip(i)),
                               frame.y(data.depth[i]));
 
-    // The spine runs down the stick column through every reading shown, so a gap in it is a
-    // gap in the data; each stick leans at the reading's apparent dip, down to the right for a
-    // positive dip and down to the left for a negative one.
+    // The spine runs down the stick column from the first tick to the deepest reading shown,
+    // one line for what would otherwise be a segment from each reading to the next; every
+    // reading on the track hangs a stick from it, leaning at its apparent dip, down to the right
+    // for a positive dip and down to the left for a negative one.
     const double xs = LtFrame::stickX(track);
-    surface.currentX = xs;
-    surface.currentY = top;
+    for (int i = end - 1; i >= begin; --i) {
+        if (data.passesFilter[i]) {
+            surface.line(xs, top, xs, frame.y(data.depth[i]));
+            break;
+        }
+    }
     for (int i = begin; i < end; ++i) {
-        if (!data.passesFilter[i])
+        if (!data.passesFilter[i] || !onTrack(i))
             continue;
+        // The stick's run and fall, 180 twips along the apparent dip: the cosine and sine of
+        // the dip from its slope, which saves two trigonometric calls a reading.
+        const ApparentDips &both = readings.apparent[i - begin];
+        const double slope =
+            track == Track::Transverse ? both.transverseSlope : both.longitudinalSlope;
+        const double c = LtFrame::kStickLength / std::sqrt(1 + slope * slope);
+        const double fall = std::abs(c * slope);
         const double ys = frame.y(data.depth[i]);
-        surface.lineTo(xs, ys);
-        if (!onTrack(i))
-            continue;
-        const double angle = apparent[i - begin] * kPi / 180;
-        const double c = LtFrame::kStickLength * std::cos(angle);
-        const double s = LtFrame::kStickLength * std::sin(angle);
-        if (s >= 0)
-            surface.lineTo(xs + c, ys + s);
-        else
-            surface.lineTo(xs - c, ys - s);
-        surface.lineTo(xs, ys);
+        surface.line(xs, ys, slope >= 0 ? xs + c : xs - c, ys + fall);
     }
 }
 
@@ -173,14 +177,26 @@ void drawLtPlot(Surface &surface, const Project &project, const DepthAxis &axis,
         printAt(surface, LtFrame::kMarginX, frame.bottom() + surface.textHeight(kDigits) / 2,
                 smoothingCaption);
 
+    const DipDataSet &data = project.data;
     const Loose &longitudinal = project.fold.longitudinal;
-    drawTrack(surface, project, frame, Track::Transverse,
-              {QStringLiteral("Transverse Direction = ") +
-                   formatShortest(transverseDirection(longitudinal.leadingNumber())),
-               QStringLiteral("Transverse Dip (degrees)")});
+    const double direction = longitudinal.leadingNumber();
+    WindowReadings readings;
+    std::tie(readings.begin, readings.end) = readingRange(data, project.window);
+    readings.apparent.resize(std::max(0, readings.end - readings.begin));
+    for (int i = readings.begin; i < readings.end; ++i)
+        if (data.passesFilter[i])
+            readings.apparent[i - readings.begin] =
+                apparentDips(data.dipShown[i], data.azimuthShown[i], direction);
+
+    drawTrack(
+        surface, project, frame, Track::Transverse,
+        {QStringLiteral("Transverse Direction = ") + formatShortest(transverseDirection(direction)),
+         QStringLiteral("Transverse Dip (degrees)")},
+        readings);
     drawTrack(surface, project, frame, Track::Longitudinal,
               {QStringLiteral("Longitudinal Direction = ") + longitudinal.toString(),
-               QStringLiteral("Longitudinal Dip (degrees)")});
+               QStringLiteral("Longitudinal Dip (degrees)")},
+              readings);
 }
 
 void drawHorizonMarks(Surface &surface, const Project &project, const DepthAxis &axis,

@@ -16,16 +16,21 @@ struct LtFrame
     // double click opens the dip limits.
     enum class Area { None, Transverse, Longitudinal, Sticks, LimitStrip };
 
-    static constexpr double kAxisTopY = 1505; // y of the first depth tick
-    static constexpr double kBelowDepthDisplay = kAxisTopY - strativa::kAxisTopY; // 255
-    static constexpr double kTransverseX = 1515;   // dip 0 of the transverse track
-    static constexpr double kLongitudinalX = 3660; // dip 0 of the longitudinal track
-    static constexpr double kHalfTrack = 720;      // from dip 0 to the dip limit
-    static constexpr double kStickOffset = 960;    // from dip 0 to the stick column
+    // The first depth tick, 255 twips below the depth display's, and the mapping between.
+    static constexpr double kAxisTopY = 1505;
+    static constexpr double kBelowDepthDisplay = kAxisTopY - strativa::kAxisTopY;
+    // Dip 0 of each track, the distance from there to the dip limit, and the stick columns.
+    static constexpr double kTransverseX = 1515;
+    static constexpr double kLongitudinalX = 3660;
+    static constexpr double kHalfTrack = 720;
+    static constexpr double kStickOffset = 960;
     static constexpr double kStickLength = 180;
-    static constexpr double kMarginX = 795; // the header and captions start here, depth labels end
-    static constexpr double kLimitStripHeight = 400;
+    // The right end of the longitudinal stick column as the pointer finds it.
     static constexpr double kStickColumnRight = kLongitudinalX + 1230;
+    // The header and the smoothing caption start here; the depth labels end here.
+    static constexpr double kMarginX = 795;
+    // The strip above the tracks where a double click opens the dip limits.
+    static constexpr double kLimitStripHeight = 400;
 
     DepthAxis axis;
     int transverseLimit = 90;

@@ -46,7 +46,7 @@ struct Drawn
         const double x = LtFrame::stickX(track);
         std::vector<Op> result;
         for (const Op &op : surface.opsOf(Kind::Line))
-            if (std::abs(op.x1 - x) <= 180 && std::abs(op.x2 - x) <= 180 && op.x1 >= x - 180)
+            if (std::abs(op.x1 - x) <= 180 && std::abs(op.x2 - x) <= 180)
                 result.push_back(op);
         return result;
     }
@@ -110,30 +110,31 @@ TEST(LtPlot, ReadingsLieAtTheirApparentDips)
         // The stick leans at the apparent dip: down to the right for a positive one, down to
         // the left for a negative one.
         const auto sticks = drawn->sticks(Track::Longitudinal);
-        ASSERT_EQ(sticks.size(), 3u); // spine, stick, back
+        ASSERT_EQ(sticks.size(), 2u); // spine, stick
         const double xs = 3660 + 960;
+        EXPECT_DOUBLE_EQ(sticks[0].y2, y);
         const double c180 = 180 * std::cos(radians(c.l));
         const double s180 = 180 * std::sin(radians(c.l));
+        EXPECT_DOUBLE_EQ(sticks[1].x1, xs);
+        EXPECT_DOUBLE_EQ(sticks[1].y1, y);
         EXPECT_NEAR(std::abs(sticks[1].x2 - xs), c180, 1e-6);
         if (c.l != 0) {
             EXPECT_EQ(sticks[1].x2 > xs, c.l > 0);
         }
         EXPECT_NEAR(sticks[1].y2, y + std::abs(s180), 1e-6);
-        EXPECT_DOUBLE_EQ(sticks[2].x2, xs);
-        EXPECT_DOUBLE_EQ(sticks[2].y2, y);
     }
 }
 
 TEST(LtPlot, ReadingsBeyondTheLimitLeaveTheTrackButLengthenTheSpine)
 {
-    Project project = projectOf({{1000, 30, 90}, // T = 30, beyond the limit of 20
-                                 {1010, 10, 90},
-                                 {1020, 10, 270},
+    Project project = projectOf({{1000, 10, 90},
+                                 {1010, 10, 270},
+                                 {1020, 30, 90},  // T = 30, beyond the limit of 20
                                  {1030, 5, 90},   // filtered out
                                  {1040, 5, 90}}); // below the window
     project.display.tdipLimit = 20;
     project.data.passesFilter[3] = 0;
-    project.window = {1000, 1020};
+    project.window = {1000, 1035};
     const auto drawn = draw(project);
     const auto points = drawn->readings(Track::Transverse);
     ASSERT_EQ(points.size(), 2u);
@@ -144,7 +145,6 @@ TEST(LtPlot, ReadingsBeyondTheLimitLeaveTheTrackButLengthenTheSpine)
     const double xs = 1515 + 960;
     const double y0 = drawn->frame.y(1000);
     const double y1 = drawn->frame.y(1010);
-    const double y2 = drawn->frame.y(1020);
     const double c = 180 * std::cos(radians(10));
     const double s = 180 * std::sin(radians(10));
     struct Segment
@@ -152,9 +152,9 @@ TEST(LtPlot, ReadingsBeyondTheLimitLeaveTheTrackButLengthenTheSpine)
         double x1, y1, x2, y2;
     };
     const Segment expected[] = {
-        {xs, 1505, xs, y0}, // spine to the reading beyond the limit, no stick
-        {xs, y0, xs, y1},   {xs, y1, xs + c, y1 + s}, {xs + c, y1 + s, xs, y1},
-        {xs, y1, xs, y2},   {xs, y2, xs - c, y2 + s}, {xs - c, y2 + s, xs, y2},
+        {xs, 1505, xs, drawn->frame.y(1020)}, // the spine, down to the reading off the track
+        {xs, y0, xs + c, y0 + s},
+        {xs, y1, xs - c, y1 + s},
     };
     const auto sticks = drawn->sticks(Track::Transverse);
     ASSERT_EQ(sticks.size(), std::size(expected));
