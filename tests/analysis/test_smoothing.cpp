@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -228,4 +229,58 @@ TEST(Smoothing, WindowLengthsTheDialogAccepts)
         EXPECT_TRUE(isValidWindowLength(QString::fromLatin1(good))) << good;
     for (const char *bad : {"", "abc", "0", "-4", "10ft"})
         EXPECT_FALSE(isValidWindowLength(QString::fromLatin1(bad))) << bad;
+}
+
+TEST(Smoothing, TheMedianFollowsTheWindowDownAWholeWell)
+{
+    // A well long enough for the median's window to move many times, with readings that fail
+    // the filter, repeated depths and repeated directions. Each result must be the one of the
+    // lower median of the window's passing vectors, taken component by component.
+    std::vector<Reading> rows;
+    double depth = 1000;
+    unsigned seed = 12345;
+    const auto next = [&seed](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    for (int i = 0; i < 300; ++i) {
+        depth += next(4) * 0.25;
+        rows.push_back({depth, double(next(9) * 10), double(next(36) * 10), next(5) != 0});
+    }
+    const DipDataSet raw = readings(rows);
+    std::vector<int> passing;
+    for (int k = 0; k < raw.count(); ++k)
+        if (raw.passesFilter[k])
+            passing.push_back(k);
+
+    const auto lowerMedian = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[(values.size() + 1) / 2 - 1];
+    };
+    for (const SmoothingParams &p :
+         {params(true, true, "3"), params(true, false, "7"), params(true, false, "4")}) {
+        DipDataSet data = raw;
+        ASSERT_TRUE(smoothData(data, p));
+        const int half = p.windowLength.toInt() / 2;
+        for (int j = 0; j < int(passing.size()); ++j) {
+            const int i = passing[j];
+            std::vector<double> x, y, z;
+            for (int n = 0; n < int(passing.size()); ++n) {
+                const int k = passing[n];
+                const bool inside = p.depthWindow ? std::abs(raw.depth[k] - raw.depth[i]) <= 1.5
+                                                  : std::abs(n - j) <= half;
+                if (inside) {
+                    x.push_back(raw.poleVector[k].x);
+                    y.push_back(raw.poleVector[k].y);
+                    z.push_back(raw.poleVector[k].z);
+                }
+            }
+            // The same conversion to dip and azimuth, on the median vector alone.
+            DipDataSet alone = readings({{0, 0, 0}});
+            alone.poleVector[0] = {lowerMedian(x), lowerMedian(y), lowerMedian(z)};
+            ASSERT_TRUE(smoothData(alone, params(true, false, "1")));
+            ASSERT_EQ(data.dipShown[i], alone.dipShown[0]) << "reading " << i;
+            ASSERT_EQ(data.azimuthShown[i], alone.azimuthShown[0]) << "reading " << i;
+        }
+    }
 }
