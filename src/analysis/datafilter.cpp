@@ -5,7 +5,8 @@ namespace strativa {
 void applyDataFilter(DipDataSet &data, const DataFilter &filter)
 {
     // The bounds are converted before any flag changes, so a bad bound leaves the flags as
-    // they were.
+    // they were. They keep full precision: a bound such as 10.1 rounded to single precision
+    // would no longer equal a reading of 10.1, and the inclusive range would drop it.
     std::array<double, DataFilter::BoundCount> bound{};
     for (int b = 0; b < DataFilter::BoundCount; ++b)
         bound[b] = Loose(filter.bounds[b]).toDouble();
@@ -29,6 +30,21 @@ void applyDataFilter(DipDataSet &data, const DataFilter &filter)
             passes = false;
         data.passesFilter[i] = passes;
     }
+}
+
+std::optional<FilterProblem> checkDataFilter(const DataFilter &filter)
+{
+    std::array<double, DataFilter::BoundCount> bound{};
+    for (int b = 0; b < DataFilter::BoundCount; ++b) {
+        bool numeric = false;
+        bound[b] = parseNumber(filter.bounds[b], &numeric);
+        if (!numeric)
+            return FilterProblem{DataFilter::Bound(b), FilterProblem::NotANumber};
+    }
+    for (DataFilter::Bound from : {DataFilter::MinDip, DataFilter::MinAzimuth})
+        if (bound[from] > bound[from + 1])
+            return FilterProblem{from, FilterProblem::Reversed};
+    return std::nullopt;
 }
 
 } // namespace strativa

@@ -3,14 +3,16 @@
 #include "dipmain.h"
 #include "dvaform.h"
 #include "foldviews.h"
+#include "ltplotform.h"
 #include "projectio.h"
 #include "qtplatform.h"
 #include "tanform.h"
 
+#include "analysis/datafilter.h"
+#include "analysis/smoothing.h"
 #include "model/appinfo.h"
 #include "model/export.h"
 #include "plots/imagesurface.h"
-#include "plots/ltplot.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -50,17 +52,150 @@ void fail(const QString &message)
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-int exportReadings(const QString &in, const QString &out)
+// What --export writes: which readings, in which layout, after which filter and smoothing.
+struct ExportOptions
+{
+    ExportChoice choice;
+    DataFilter filter;
+    std::optional<SmoothingParams> smoothing;
+};
+
+const char *const kExportOptionNames[] = {"filtered", "comma", "smooth",
+                                          "quality",  "dip",   "azimuth"};
+
+void addExportOptions(QCommandLineParser &parser)
+{
+    parser.addOption({QStringLiteral("filtered"),
+                      QStringLiteral("With --export: only the readings that pass the filter, "
+                                     "with the values shown (smoothed with --smooth).")});
+    parser.addOption(
+        {QStringLiteral("comma"), QStringLiteral("With --export: fields separated by commas.")});
+    parser.addOption({QStringLiteral("smooth"),
+                      QStringLiteral("With --export: smooth by the mean or median over a depth "
+                                     "interval or a number of readings, e.g. median,depth,10."),
+                      QStringLiteral("mean|median,depth|point,LENGTH")});
+    parser.addOption({QStringLiteral("quality"),
+                      QStringLiteral("With --export: the quality classes that pass, All or some "
+                                     "of A,B,C,D (default All)."),
+                      QStringLiteral("CLASSES")});
+    parser.addOption({QStringLiteral("dip"),
+                      QStringLiteral("With --export: the dips that pass, in degrees, ends "
+                                     "included (default 0,90)."),
+                      QStringLiteral("FROM,TO")});
+    parser.addOption({QStringLiteral("azimuth"),
+                      QStringLiteral("With --export: the azimuths that pass, -180 to 180 with "
+                                     "north at 0, ends included (default -180,180)."),
+                      QStringLiteral("FROM,TO")});
+}
+
+bool hasExportOptions(const QCommandLineParser &parser)
+{
+    for (const char *name : kExportOptionNames)
+        if (parser.isSet(QString::fromLatin1(name)))
+            return true;
+    return false;
+}
+
+// The quality boxes of --quality: "All", or class letters separated by commas.
+std::optional<std::array<int, DataFilter::CheckCount>> parseQuality(const QString &text)
+{
+    std::array<int, DataFilter::CheckCount> checks{};
+    if (text == QLatin1String("All")) {
+        checks[DataFilter::All] = 1;
+        return checks;
+    }
+    static const QString letters = QStringLiteral("ABCD");
+    for (const QString &part : text.split(u',')) {
+        const qsizetype letter = part.size() == 1 ? letters.indexOf(part[0]) : -1;
+        if (letter < 0)
+            return std::nullopt;
+        checks[DataFilter::A + letter] = 1;
+    }
+    return checks;
+}
+
+// The smoothing of --smooth: "median,depth,10", "mean,point,5".
+std::optional<SmoothingParams> parseSmoothing(const QString &text)
+{
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 3 || (parts[0] != u"mean" && parts[0] != u"median") ||
+        (parts[1] != u"depth" && parts[1] != u"point") || !isValidWindowLength(parts[2]))
+        return std::nullopt;
+    return SmoothingParams{parts[0] == u"median", parts[1] == u"depth", parts[2]};
+}
+
+// The export options as given, or nothing when one is wrong (the message has been written).
+// The filter starts from the dialog's defaults.
+std::optional<ExportOptions> exportOptions(const QCommandLineParser &parser)
+{
+    ExportOptions options;
+    options.choice.filteredOnly = parser.isSet(QStringLiteral("filtered"));
+    options.choice.comma = parser.isSet(QStringLiteral("comma"));
+    if (parser.isSet(QStringLiteral("smooth"))) {
+        options.smoothing = parseSmoothing(parser.value(QStringLiteral("smooth")));
+        if (!options.smoothing) {
+            fail(QStringLiteral("--smooth takes mean or median, depth or point and a positive "
+                                "length, for example median,depth,10"));
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(QStringLiteral("quality"))) {
+        const auto checks = parseQuality(parser.value(QStringLiteral("quality")));
+        if (!checks) {
+            fail(QStringLiteral("--quality takes All or class letters from A,B,C,D, for "
+                                "example A,C"));
+            return std::nullopt;
+        }
+        options.filter.qualityChecks = *checks;
+    }
+    const struct
+    {
+        const char *name;
+        DataFilter::Bound from;
+        const char *example;
+    } ranges[] = {{"dip", DataFilter::MinDip, "10,60"},
+                  {"azimuth", DataFilter::MinAzimuth, "-30,30"}};
+    for (const auto &range : ranges) {
+        const QString name = QString::fromLatin1(range.name);
+        if (!parser.isSet(name))
+            continue;
+        const QStringList parts = parser.value(name).split(u',');
+        if (parts.size() == 2) {
+            options.filter.bounds[range.from] = parts[0];
+            options.filter.bounds[range.from + 1] = parts[1];
+        }
+        const std::optional<FilterProblem> problem = checkDataFilter(options.filter);
+        if (parts.size() != 2 ||
+            (problem && (problem->bound == range.from || problem->bound == range.from + 1))) {
+            fail(QStringLiteral("--%1 takes two numbers FROM,TO, FROM not above TO, for "
+                                "example %2")
+                     .arg(name, QString::fromLatin1(range.example)));
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+int exportReadings(const QString &in, const QString &out, const ExportOptions &options)
 {
     Project project;
+    project.filter = options.filter;
     try {
         loadDipFile(project, in);
     } catch (const std::exception &) {
         fail(QString::fromUtf8(kInvalidFile));
         return 1;
     }
+    if (options.smoothing) {
+        project.smoothing = *options.smoothing;
+        project.smoothingOn = true;
+        if (!smoothData(project.data, project.smoothing)) {
+            fail(QStringLiteral("Smoothing stopped on a fault; nothing was written."));
+            return 1;
+        }
+    }
     PrintZoneWriter writer;
-    writeExport(writer, project, ExportChoice{});
+    writeExport(writer, project, options.choice);
     QSaveFile file(out);
     if (!file.open(QIODevice::WriteOnly)) {
         fail(QStringLiteral("Cannot write %1: %2").arg(out, file.errorString()));
@@ -106,22 +241,6 @@ std::optional<DepthWindow> parseWindow(const QString &text)
     return window;
 }
 
-// The longitudinal and transverse plot as its window shows it beside the main window: 6000
-// twips wide, or as wide as the horizon names need, and as high as the screen less the
-// read-out strip along its bottom.
-QImage renderLtPlot(Dipmain &window, const Project &project, QSize screen)
-{
-    ImageSurface surface;
-    const bool marks = project.display.showHorizons && project.horizonCount() > 0;
-    const double width = marks ? ltWindowWidth(surface, project) : 6000;
-    surface.resize(QSize(int(width / kTwipsPerPixel),
-                         (screen.height() * kTwipsPerPixel - 700) / kTwipsPerPixel));
-    drawLtPlot(surface, project, window.depthAxis(), window.foldViews().smoothingCaption());
-    if (marks)
-        drawHorizonMarks(surface, project, window.depthAxis(), HorizonSurface::LtPlot);
-    return surface.image();
-}
-
 int renderDisplays(const QString &in, const QString &outDir, const std::optional<FoldModel> &fold,
                    const std::optional<DepthWindow> &depthWindow)
 {
@@ -147,12 +266,13 @@ int renderDisplays(const QString &in, const QString &outDir, const std::optional
     }
     window.mnudva_Click();
     window.mnutangent_Click();
+    window.mnulongtran_Click();
     QCoreApplication::processEvents();
     const std::pair<const char *, QImage> displays[] = {
         {"dad.png", window.dadSurface().image()},
         {"dva.png", window.foldViews().dva()->Picture2->surface().image()},
         {"tangent.png", window.foldViews().tangent()->Picture2->surface().image()},
-        {"lt.png", renderLtPlot(window, project, screen)}};
+        {"lt.png", window.foldViews().longTrans()->Picture2->surface().image()}};
     for (const auto &[name, image] : displays) {
         const QString path = QDir(outDir).filePath(QString::fromLatin1(name));
         if (!image.save(path, "PNG")) {
@@ -202,22 +322,38 @@ int runStrativa(int argc, char **argv)
                       QStringLiteral("With --render: show the depths TOP to BOTTOM on every "
                                      "display instead of the whole well."),
                       QStringLiteral("TOP,BOTTOM")});
+    addExportOptions(parser);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Dip file to open (IN OUT with --export, "
                                                 "IN OUTDIR with --render)."),
                                  QStringLiteral("[FILE]"));
-    parser.process(app);
+    // A command line the parser cannot read is a usage error, like a bad option value.
+    if (!parser.parse(QCoreApplication::arguments())) {
+        fail(parser.errorText());
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp();
     const QStringList args = parser.positionalArguments();
 
     const bool exporting = parser.isSet(QStringLiteral("export"));
     const bool rendering = parser.isSet(QStringLiteral("render"));
+    if (!exporting && hasExportOptions(parser)) {
+        fail(QStringLiteral("--filtered, --comma, --smooth, --quality, --dip and --azimuth "
+                            "go with --export"));
+        return 2;
+    }
     if (exporting || rendering) {
         if (exporting == rendering || args.size() != 2) {
             fail(QStringLiteral("Usage: strativa --export IN OUT | --render IN OUTDIR"));
             return 2;
         }
-        if (exporting)
-            return exportReadings(args[0], args[1]);
+        if (exporting) {
+            const std::optional<ExportOptions> options = exportOptions(parser);
+            return options ? exportReadings(args[0], args[1], *options) : 2;
+        }
         std::optional<FoldModel> fold;
         if (parser.isSet(QStringLiteral("fold"))) {
             fold = parseFold(parser.value(QStringLiteral("fold")));

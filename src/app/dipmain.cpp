@@ -89,7 +89,7 @@ Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget
     }
     project_.loaded = false;
 
-    foldViews_ = new FoldViews(project_, platform_, axis_, zoom_, this);
+    foldViews_ = new FoldViews(project_, platform_, axis_, zoom_, screenSize_, this);
     buildPanels();
     buildMenus();
     buildToolbar();

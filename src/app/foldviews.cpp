@@ -15,9 +15,9 @@
 namespace strativa {
 
 FoldViews::FoldViews(Project &project, Platform &platform, const DepthAxis &axis,
-                     DepthZoom &zoom, QWidget *mainWindow)
+                     DepthZoom &zoom, QSize screenSize, QWidget *mainWindow)
     : QObject(mainWindow), project_(project), platform_(platform), axis_(axis), zoom_(zoom),
-      mainWindow_(mainWindow)
+      screenSize_(screenSize), mainWindow_(mainWindow)
 {
     // The longitudinal and transverse directions follow the model.
     connect(this, &FoldViews::foldChanged, this, [this] {

@@ -4,6 +4,7 @@
 #include "model/loose.h"
 
 #include <QObject>
+#include <QSize>
 
 namespace strativa {
 
@@ -26,11 +27,13 @@ class FoldViews : public QObject
     Q_OBJECT
 public:
     // The longitudinal and transverse plot shares the main window's depth axis and zoom.
+    // The windows are laid out for the screen the main window was laid out for.
     FoldViews(Project &project, Platform &platform, const DepthAxis &axis, DepthZoom &zoom,
-              QWidget *mainWindow);
+              QSize screenSize, QWidget *mainWindow);
     ~FoldViews() override;
 
     Project &project() { return project_; }
+    QSize screenSize() const { return screenSize_; }
     Platform &platform() { return platform_; }
 
     dvaform *dva();
@@ -97,6 +100,7 @@ private:
     Platform &platform_;
     const DepthAxis &axis_;
     DepthZoom &zoom_;
+    QSize screenSize_;
     QWidget *mainWindow_;
     dvaform *dva_ = nullptr;
     tanform *tangent_ = nullptr;

@@ -8,7 +8,6 @@
 #include "plots/surface.h"
 
 #include <QEvent>
-#include <QScreen>
 
 namespace strativa {
 
@@ -42,9 +41,7 @@ ltplotform::ltplotform(FoldViews &views, const DepthAxis &axis, DepthZoom &zoom,
 
 void ltplotform::Form_Load()
 {
-    const QScreen *screen = this->screen();
-    const double screenHeight = (screen ? screen->availableGeometry().height() : 768) * kPixel;
-    showAt(6000, 0, 6000, screenHeight);
+    showAt(6000, 0, 6000, views_.screenSize().height() * kPixel);
     for (QLabel *label : {Label1, Label2, Label3, Label4, Label5})
         label->hide();
 }

@@ -21,6 +21,67 @@ if(CASE STREQUAL "export_all")
     if(differs)
         message(FATAL_ERROR "export differs from tests/data/export_small.txt")
     endif()
+elseif(CASE STREQUAL "export_filtered")
+    # The expected files are the program's own output, checked by hand; to regenerate after an
+    # intended change, run the same command lines with OUT replaced by tests/data/NAME.
+    # The filter keeps A, B and D, dips 0.5 to 12 and azimuths -115 to -0.5, ends included:
+    # 245 folds to -115 and passes, 359.9 folds to -0.1 and does not.
+    run(--export "${DATA}/small.dip" "${OUT}/filtered.txt" --filtered --comma
+        --quality A,B,D --dip 0.5,12 --azimuth -115,-0.5)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "filtered export failed (${status}): ${err}")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+        "${OUT}/filtered.txt" "${DATA}/export_filtered_comma.txt" RESULT_VARIABLE differs)
+    if(differs)
+        message(FATAL_ERROR "filtered export differs from tests/data/export_filtered_comma.txt")
+    endif()
+elseif(CASE STREQUAL "export_smoothed")
+    # The filtered rows carry the smoothed values; every reading keeps the values as read.
+    run(--export "${DATA}/small.dip" "${OUT}/smoothed.txt" --filtered --smooth mean,point,3)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "smoothed export failed (${status}): ${err}")
+    endif()
+    run(--export "${DATA}/small.dip" "${OUT}/all.txt" --smooth median,depth,100)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "export of all readings with smoothing failed (${status}): ${err}")
+    endif()
+    foreach(pair "smoothed.txt;export_smoothed.txt" "all.txt;export_small.txt")
+        list(GET pair 0 written)
+        list(GET pair 1 expected)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+            "${OUT}/${written}" "${DATA}/${expected}" RESULT_VARIABLE differs)
+        if(differs)
+            message(FATAL_ERROR "${written} differs from tests/data/${expected}")
+        endif()
+    endforeach()
+elseif(CASE STREQUAL "export_bad_options")
+    # Each bad value is named on stderr, gives status 2 and writes nothing.
+    foreach(case
+            "--smooth;median,depth,abc;--smooth takes"
+            "--smooth;median,depth,0;--smooth takes"
+            "--smooth;mode,point,5;--smooth takes"
+            "--quality;a,C;--quality takes"
+            "--quality;All,A;--quality takes"
+            "--dip;10;--dip takes"
+            "--dip;60,10;--dip takes"
+            "--azimuth;150,-150;--azimuth takes"
+            "--azimuth;x,30;--azimuth takes")
+        list(GET case 0 option)
+        list(GET case 1 value)
+        list(GET case 2 message)
+        run(--export "${DATA}/small.dip" "${OUT}/result" "${option}" "${value}")
+        if(NOT status EQUAL 2 OR NOT err MATCHES "${message}")
+            message(FATAL_ERROR "${option} ${value}: status ${status}, stderr: ${err}")
+        endif()
+        if(EXISTS "${OUT}/result")
+            message(FATAL_ERROR "${option} ${value} still wrote its output")
+        endif()
+    endforeach()
+    run(--render "${DATA}/small.dip" "${OUT}/shots" --filtered)
+    if(NOT status EQUAL 2 OR NOT err MATCHES "go with --export")
+        message(FATAL_ERROR "--filtered without --export: status ${status}, stderr: ${err}")
+    endif()
 elseif(CASE STREQUAL "render")
     run(--render "${DATA}/small.dip" "${OUT}/shots" --fold 30,10,0)
     if(NOT status EQUAL 0)

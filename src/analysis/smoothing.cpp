@@ -1,0 +1,260 @@
+#include "smoothing.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+namespace strativa {
+
+namespace {
+
+// The program's angle conversion; dips and azimuths written by earlier versions depend on it.
+constexpr double kPi = 3.14159265358979;
+
+double degrees(double radians)
+{
+    return radians * 180 / kPi;
+}
+
+// The largest half-window a point window can count to; a longer one stops the smoothing.
+constexpr double kMaxHalfPoints = 32767;
+
+// The components of the pole vectors of the passing readings in a window, each kept sorted on
+// its own. From one reading to the next the window only moves down the well, so a few vectors
+// leave and about as many enter; keeping the lists sorted as it moves makes every median a
+// look-up, where selecting it afresh for every reading would cost far more than the rest of
+// the smoothing. The value found is the same whichever way it is selected.
+class SortedWindow
+{
+public:
+    explicit SortedWindow(const DipDataSet &data) : data_(data) {}
+
+    void moveTo(int lo, int hi)
+    {
+        if (lo < lo_ || hi < hi_ || lo > hi_) {
+            // Not a move down the well (the first window, or depths out of order): start over.
+            for (auto &list : sorted_)
+                list.clear();
+            for (int k = nextPassing(lo, hi + 1); k <= hi; k = nextPassing(k + 1, hi + 1))
+                for (int c = 0; c < 3; ++c)
+                    sorted_[c].push_back(component(k, c));
+            for (auto &list : sorted_)
+                std::sort(list.begin(), list.end());
+        } else {
+            // Each vector that leaves makes room for one that enters; the rest leave or enter
+            // alone.
+            int out = nextPassing(lo_, lo);
+            int in = nextPassing(hi_ + 1, hi + 1);
+            for (; out < lo && in <= hi;
+                 out = nextPassing(out + 1, lo), in = nextPassing(in + 1, hi + 1))
+                for (int c = 0; c < 3; ++c)
+                    replace(sorted_[c], component(out, c), component(in, c));
+            for (; out < lo; out = nextPassing(out + 1, lo))
+                for (int c = 0; c < 3; ++c)
+                    remove(sorted_[c], component(out, c));
+            for (; in <= hi; in = nextPassing(in + 1, hi + 1))
+                for (int c = 0; c < 3; ++c)
+                    insert(sorted_[c], component(in, c));
+        }
+        lo_ = lo;
+        hi_ = hi;
+    }
+
+    // The m-th smallest value of a component, m = (n + 1) / 2 counted from 1: the lower of
+    // the two middle values when n is even.
+    double lowerMedian(int c) const
+    {
+        const std::vector<double> &list = sorted_[c];
+        return list[(list.size() + 1) / 2 - 1];
+    }
+
+private:
+    // The first reading from k on, before end, that passes the filter; end when none does.
+    int nextPassing(int k, int end) const
+    {
+        while (k < end && !data_.passesFilter[k])
+            ++k;
+        return k;
+    }
+
+    double component(int k, int c) const
+    {
+        const PoleVector &v = data_.poleVector[k];
+        return c == 0 ? v.x : c == 1 ? v.y : v.z;
+    }
+
+    // Positions in a sorted list are found by counting rather than by a binary search: on the
+    // short lists of a typical window the count runs without branches.
+    static std::ptrdiff_t countBelow(const std::vector<double> &list, double value)
+    {
+        std::ptrdiff_t count = 0;
+        for (double entry : list)
+            count += entry < value;
+        return count;
+    }
+
+    static void remove(std::vector<double> &list, double value)
+    {
+        list.erase(list.begin() + countBelow(list, value));
+    }
+
+    static void insert(std::vector<double> &list, double value)
+    {
+        list.insert(list.begin() + countBelow(list, value), value);
+    }
+
+    // Takes one occurrence of out from the list and puts in in its sorted place, moving only
+    // the entries between the two places.
+    static void replace(std::vector<double> &list, double out, double in)
+    {
+        std::ptrdiff_t belowOut = 0;
+        std::ptrdiff_t belowIn = 0;
+        for (double entry : list) {
+            belowOut += entry < out;
+            belowIn += entry < in;
+        }
+        const std::ptrdiff_t from = belowOut;
+        const std::ptrdiff_t to = belowIn - (out < in ? 1 : 0);
+        const auto begin = list.begin();
+        if (to < from)
+            std::copy_backward(begin + to, begin + from, begin + from + 1);
+        else if (to > from)
+            std::copy(begin + from + 1, begin + to + 1, begin + from);
+        begin[to] = in;
+    }
+
+    const DipDataSet &data_;
+    int lo_ = 0;
+    int hi_ = -1; // empty
+    std::array<std::vector<double>, 3> sorted_;
+};
+
+// Dip and azimuth of the averaged vector. The case order decides the edges: a vector due
+// north gives 360 rather than 0, a vertical one (a flat bed) gives 90. False for a vector
+// pointing straight down, whose dip the formula cannot give.
+bool dipAndAzimuth(double sx, double sy, double sz, double &dip, double &azimuth)
+{
+    const double r = std::sqrt(sx * sx + sy * sy + sz * sz);
+    if (r != 0) {
+        sx /= r;
+        sy /= r;
+        sz /= r;
+    }
+
+    if (sz != 1) {
+        const double radicand = 1 - sz * sz;
+        if (!(radicand > 0))
+            return false;
+        dip = degrees(std::atan(-sz / std::sqrt(radicand)) + 2 * std::atan(1.0));
+    } else {
+        dip = 0;
+    }
+
+    double a = 0;
+    if (sx >= 0 && sy > 0)
+        a = degrees(std::atan(sx / sy));
+    if (sx <= 0 && sy > 0)
+        a = degrees(std::atan(sx / sy)) + 360;
+    if (sx <= 0 && sy < 0)
+        a = degrees(std::atan(sx / sy)) + 180;
+    if (sx >= 0 && sy < 0)
+        a = degrees(std::atan(sx / sy)) + 180;
+    if (sx >= 0 && sy == 0)
+        a = 90;
+    if (sx < 0 && sy == 0)
+        a = 270;
+    azimuth = a;
+    return true;
+}
+
+} // namespace
+
+bool smoothData(DipDataSet &data, const SmoothingParams &params)
+{
+    bool numeric = false;
+    const double length = parseNumber(params.windowLength, &numeric);
+    if (!numeric)
+        return false;
+    int halfPoints = 0;
+    double halfDepth = 0;
+    if (params.depthWindow) {
+        halfDepth = length / 2;
+    } else {
+        const double half = std::floor(length / 2);
+        if (half > kMaxHalfPoints || half < -kMaxHalfPoints - 1)
+            return false;
+        halfPoints = int(half);
+    }
+
+    const std::vector<char> &passes = data.passesFilter;
+    const std::vector<double> &depth = data.depth;
+    const int last = data.lastIndex();
+    SortedWindow window(data);
+    for (int i = 0; i <= last; ++i) {
+        if (!passes[i])
+            continue;
+
+        // The window is searched afresh from each reading: a point window counts only
+        // readings that pass, so it reaches past the others.
+        int lo = i;
+        int hi = i;
+        if (params.depthWindow) {
+            while (lo > 0 && depth[i] - depth[lo - 1] <= halfDepth)
+                --lo;
+            while (hi < last && depth[hi + 1] - depth[i] <= halfDepth)
+                ++hi;
+        } else {
+            for (int count = 0; count < halfPoints && lo > 0;)
+                count += passes[--lo] ? 1 : 0;
+            for (int count = 0; count < halfPoints && hi < last;)
+                count += passes[++hi] ? 1 : 0;
+        }
+
+        double sx = 0;
+        double sy = 0;
+        double sz = 0;
+        if (params.median) {
+            window.moveTo(lo, hi);
+            sx = window.lowerMedian(0);
+            sy = window.lowerMedian(1);
+            sz = window.lowerMedian(2);
+        } else {
+            for (int k = lo; k <= hi; ++k) {
+                if (passes[k]) {
+                    const PoleVector &v = data.poleVector[k];
+                    sx += v.x;
+                    sy += v.y;
+                    sz += v.z;
+                }
+            }
+        }
+        if (!dipAndAzimuth(sx, sy, sz, data.dipShown[i], data.azimuthShown[i]))
+            return false;
+    }
+    return true;
+}
+
+void unsmoothData(DipDataSet &data)
+{
+    std::copy(data.dipRaw.begin(), data.dipRaw.end(), data.dipShown.begin());
+    std::copy(data.azimuthRaw.begin(), data.azimuthRaw.end(), data.azimuthShown.begin());
+}
+
+bool isValidWindowLength(const QString &text)
+{
+    bool numeric = false;
+    const double length = parseNumber(text, &numeric);
+    return numeric && length > 0;
+}
+
+QString smoothingCaption(const SmoothingParams &params, Units units)
+{
+    const QString unit = !params.depthWindow       ? QStringLiteral("point ")
+                         : units == Units::English ? QStringLiteral("foot ")
+                                                   : QStringLiteral("meter ");
+    return QStringLiteral("Smoothing: ") + params.windowLength + u' ' + unit +
+           (params.median ? QStringLiteral("median") : QStringLiteral("mean"));
+}
+
+} // namespace strativa
