@@ -193,7 +193,7 @@ void Dipmain::buildMenus()
     addItem(pref, "mnutoolhelp", tr("Toolbar &Help"), &Dipmain::mnutoolhelp_Click)
         ->setCheckable(true);
     addItem(pref, "mnulimits", tr("Set Dip Limits on Plots"), &Dipmain::mnulimits_Click);
-    addItem(pref, "mnusmooth", tr("Smoothing Parameters"));
+    addItem(pref, "mnusmooth", tr("Smoothing Parameters"), &Dipmain::mnusmooth_Click);
     addItem(pref, "mnuplottops", tr("Show Hori&zons"), &Dipmain::mnuplottops_Click)
         ->setCheckable(true);
     QMenu *symbols = addSubmenu(pref, "mnusymsize", tr("Symbol Type"));
@@ -225,7 +225,7 @@ void Dipmain::buildMenus()
     for (int count = 1; count <= kMaxZones; ++count)
         addChoice(colours, QStringLiteral("mnu%1").arg(count), QString::number(count),
                   &Dipmain::mnuncolor_Click, count);
-    addItem(pref, "mnufilter", tr("&Filters"));
+    addItem(pref, "mnufilter", tr("&Filters"), &Dipmain::mnufilter_Click);
     pref->addSeparator();
     addItem(pref, "mnusaveini", tr("S&ave Preferences"));
 
@@ -266,6 +266,8 @@ void Dipmain::buildPanels()
     for (int i = 0; i < 2; ++i) {
         option1_[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         option1_[i]->setEnabled(false);
+        // A click, not a change: the load selects "Off" without unsmoothing anything.
+        connect(option1_[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
     }
     option1_[0]->setChecked(true);
 

@@ -20,6 +20,8 @@ namespace strativa {
 class FoldViews;
 class ImageSurface;
 class LIMITSFORM;
+class SmoothDialog;
+class filtersform;
 class Panel3D;
 class Platform;
 class SurfaceView;
@@ -71,6 +73,10 @@ public:
     void mnutwidth_Click(int width);
     void mnutanlimit_Click(int limit);
     void mnubins_Click(int count);
+    void mnufilter_Click();
+    void mnusmooth_Click();
+    // The smoothing switch: index 0 "Off", 1 "On".
+    void Option1_Click(int index);
 
     // The depth display's mouse: read-outs and hints, zoom drags, colour-zone boundaries and
     // colours, the pop-up View menu and the dip-limits gesture. x and y in twips.
@@ -81,6 +87,8 @@ public:
 
     FoldViews &foldViews() { return *foldViews_; }
     LIMITSFORM *limitsForm();
+    filtersform *filtersForm();
+    SmoothDialog *smoothDialog();
     DepthZoom &zoom() { return zoom_; }
     // Ends a zoom drag (on the depth display or the longitudinal and transverse plot): the
     // window between the two y positions of the depth display is shown.
@@ -114,6 +122,8 @@ private:
 
     void setProjectCommandsEnabled(bool enabled);
     bool askToSaveChanges();
+    // Smooths the shown values again; the displays follow unless smoothing stopped on a fault.
+    void smoothAndReplot();
     void drawDepthDisplay();
     // The horizon marks on the depth display, while horizons are shown.
     void drawHorizonMarks();
@@ -151,6 +161,8 @@ private:
     bool boundaryDragged_ = false;
     bool doubleClickPending_ = false;
     LIMITSFORM *limitsForm_ = nullptr;
+    filtersform *filtersForm_ = nullptr;
+    SmoothDialog *smoothDialog_ = nullptr;
 
     FoldViews *foldViews_ = nullptr;
     SurfaceView *picture3_ = nullptr;

@@ -10,7 +10,11 @@
 
 #include "projectio.h"
 
+#include "analysis/datafilter.h"
+#include "analysis/smoothing.h"
+#include "dialogs/filtersform.h"
 #include "dialogs/limitsform.h"
+#include "dialogs/smoothdialog.h"
 #include "plots/dadplot.h"
 #include "plots/ltplot.h"
 
@@ -93,7 +97,7 @@ void Dipmain::drawDepthDisplay()
 {
     ImageSurface &surface = picture3_->surface();
     // The smoothing caption joins the display with the smoothing switch.
-    drawDadPlot(surface, project_, axis_, QString());
+    drawDadPlot(surface, project_, axis_, foldViews_->smoothingCaption());
     drawColorBar(surface, project_.zones, project_.window, axis_);
     drawHorizonMarks();
 }
@@ -275,6 +279,75 @@ LIMITSFORM *Dipmain::limitsForm()
         });
     }
     return limitsForm_;
+}
+
+filtersform *Dipmain::filtersForm()
+{
+    if (!filtersForm_) {
+        filtersForm_ = new filtersform(project_.filter, this);
+        connect(filtersForm_, &filtersform::refused, this,
+                [this](const QString &title, const QString &text) {
+                    platform_.message({title, text, MessageIcon::Exclamation});
+                });
+        connect(filtersForm_, &QDialog::accepted, this, [this] {
+            applyDataFilter(project_.data, project_.filter);
+            // Smoothing averages only readings that pass, so it follows the new filter.
+            if (project_.smoothingOn)
+                (void)smoothData(project_.data, project_.smoothing);
+            if (project_.loaded)
+                replotAll();
+            project_.projectChanged = true;
+        });
+    }
+    return filtersForm_;
+}
+
+void Dipmain::mnufilter_Click()
+{
+    filtersForm()->exec();
+}
+
+SmoothDialog *Dipmain::smoothDialog()
+{
+    if (!smoothDialog_) {
+        smoothDialog_ = new SmoothDialog(project_.smoothing, this);
+        connect(smoothDialog_, &SmoothDialog::refused, this,
+                [this](const QString &title, const QString &text) {
+                    platform_.message({title, text, MessageIcon::Exclamation});
+                });
+        connect(smoothDialog_, &QDialog::accepted, this, [this] {
+            if (project_.smoothingOn)
+                smoothAndReplot();
+        });
+    }
+    return smoothDialog_;
+}
+
+void Dipmain::mnusmooth_Click()
+{
+    SmoothDialog *dialog = smoothDialog();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void Dipmain::smoothAndReplot()
+{
+    // A fault stops the smoothing silently, and the displays stay as they were.
+    if (smoothData(project_.data, project_.smoothing))
+        replotAll();
+}
+
+void Dipmain::Option1_Click(int index)
+{
+    project_.smoothingOn = index == 1;
+    if (project_.smoothingOn) {
+        smoothAndReplot();
+    } else {
+        unsmoothData(project_.data);
+        replotAll();
+    }
+    picture3_->setFocus();
 }
 
 void Dipmain::mnulimits_Click()

@@ -5,6 +5,7 @@
 #include "platform.h"
 #include "tanform.h"
 
+#include "analysis/smoothing.h"
 #include "dialogs/ltvalueform.h"
 #include "model/project.h"
 
@@ -186,8 +187,9 @@ CurveTemplate FoldViews::curveTemplate() const
 
 QString FoldViews::smoothingCaption() const
 {
-    // Smoothing comes with its own dialog; until then the plots carry no smoothing caption.
-    return QString();
+    return project_.smoothingOn
+               ? strativa::smoothingCaption(project_.smoothing, project_.well.units)
+               : QString();
 }
 
 void FoldViews::rememberVertexDragStart(double x)
