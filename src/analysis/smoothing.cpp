@@ -187,24 +187,33 @@ bool smoothData(DipDataSet &data, const SmoothingParams &params)
         halfPoints = int(half);
     }
 
-    const std::vector<char> &passes = data.passesFilter;
-    const std::vector<double> &depth = data.depth;
+    // Plain pointers: the flags are chars, which may alias anything, so through the vectors
+    // every access in the loops below would load the columns' addresses again.
+    const char *const passes = data.passesFilter.data();
+    const double *const depth = data.depth.data();
+    const PoleVector *const poles = data.poleVector.data();
     const int last = data.lastIndex();
     SortedWindow window(data);
+    // The depth window's edges only move down the well from one reading to the next, since
+    // the readings are in depth order: each search goes on from where the last one stopped.
+    int depthLo = 0;
+    int depthHi = 0;
     for (int i = 0; i <= last; ++i) {
         if (!passes[i])
             continue;
 
-        // The window is searched afresh from each reading: a point window counts only
-        // readings that pass, so it reaches past the others.
         int lo = i;
         int hi = i;
         if (params.depthWindow) {
-            while (lo > 0 && depth[i] - depth[lo - 1] <= halfDepth)
-                --lo;
-            while (hi < last && depth[hi + 1] - depth[i] <= halfDepth)
-                ++hi;
+            while (depth[i] - depth[depthLo] > halfDepth && depthLo < i)
+                ++depthLo;
+            depthHi = std::max(depthHi, i);
+            while (depthHi < last && depth[depthHi + 1] - depth[i] <= halfDepth)
+                ++depthHi;
+            lo = depthLo;
+            hi = depthHi;
         } else {
+            // A point window counts only readings that pass, so it reaches past the others.
             for (int count = 0; count < halfPoints && lo > 0;)
                 count += passes[--lo] ? 1 : 0;
             for (int count = 0; count < halfPoints && hi < last;)
@@ -222,7 +231,7 @@ bool smoothData(DipDataSet &data, const SmoothingParams &params)
         } else {
             for (int k = lo; k <= hi; ++k) {
                 if (passes[k]) {
-                    const PoleVector &v = data.poleVector[k];
+                    const PoleVector &v = poles[k];
                     sx += v.x;
                     sy += v.y;
                     sz += v.z;
