@@ -3,6 +3,7 @@
 // 25000 readings in the window that must take at most 60 ms, so scrolling feels immediate.
 
 #include "dipgenerator.h"
+#include "plotbench.h"
 
 #include "app/dipmain.h"
 #include "app/qtplatform.h"
@@ -71,11 +72,6 @@ BENCHMARK(BM_ViewRedrawAllViewsOpen)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    QApplication app(argc, argv); // the windows need widgets
+    return bench::runRegisteredBenchmarks(argc, argv);
 }

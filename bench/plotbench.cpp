@@ -27,6 +27,11 @@ int runPlotBenchmarks(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    return runRegisteredBenchmarks(argc, argv);
+}
+
+int runRegisteredBenchmarks(int argc, char **argv)
+{
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -11,5 +11,7 @@ void loadProject(Project &project, int readingCount);
 // Runs the registered benchmarks of a drawing benchmark program: the plots need fonts and a
 // raster engine, but no screen.
 int runPlotBenchmarks(int argc, char **argv);
+// Runs the registered benchmarks once the program has made its application object.
+int runRegisteredBenchmarks(int argc, char **argv);
 
 } // namespace strativa::bench

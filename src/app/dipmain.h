@@ -124,6 +124,8 @@ private:
     bool askToSaveChanges();
     // Smooths the shown values again; the displays follow unless smoothing stopped on a fault.
     void smoothAndReplot();
+    // A dialog refused its OK: the message names the field.
+    void showRefusal(const QString &title, const QString &text);
     void drawDepthDisplay();
     // The horizon marks on the depth display, while horizons are shown.
     void drawHorizonMarks();

@@ -281,14 +281,16 @@ LIMITSFORM *Dipmain::limitsForm()
     return limitsForm_;
 }
 
+void Dipmain::showRefusal(const QString &title, const QString &text)
+{
+    platform_.message({title, text, MessageIcon::Exclamation});
+}
+
 filtersform *Dipmain::filtersForm()
 {
     if (!filtersForm_) {
         filtersForm_ = new filtersform(project_.filter, this);
-        connect(filtersForm_, &filtersform::refused, this,
-                [this](const QString &title, const QString &text) {
-                    platform_.message({title, text, MessageIcon::Exclamation});
-                });
+        connect(filtersForm_, &filtersform::refused, this, &Dipmain::showRefusal);
         connect(filtersForm_, &QDialog::accepted, this, [this] {
             applyDataFilter(project_.data, project_.filter);
             // Smoothing averages only readings that pass, so it follows the new filter.
@@ -311,10 +313,7 @@ SmoothDialog *Dipmain::smoothDialog()
 {
     if (!smoothDialog_) {
         smoothDialog_ = new SmoothDialog(project_.smoothing, this);
-        connect(smoothDialog_, &SmoothDialog::refused, this,
-                [this](const QString &title, const QString &text) {
-                    platform_.message({title, text, MessageIcon::Exclamation});
-                });
+        connect(smoothDialog_, &SmoothDialog::refused, this, &Dipmain::showRefusal);
         connect(smoothDialog_, &QDialog::accepted, this, [this] {
             if (project_.smoothingOn)
                 smoothAndReplot();

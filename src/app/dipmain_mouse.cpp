@@ -10,7 +10,6 @@
 
 #include "model/numberformat.h"
 #include "plots/dadplot.h"
-#include "plots/surface.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -88,15 +87,8 @@ void Dipmain::Picture3_MouseDown(Qt::MouseButton button, double x, double y)
 
 void Dipmain::drawRubberBand()
 {
-    Surface &surface = picture3_->surface();
-    const FillStyle savedFill = surface.fillStyle;
-    surface.fillStyle = FillStyle::Transparent;
-    surface.drawWidth = 1;
-    surface.drawMode = DrawMode::NotXorPen;
-    surface.box(kDipTrackLeft + kPixel, zoomAnchorY_, kTracksRight - kPixel, zoomCurrentY_,
-                rgb(128, 0, 0));
-    surface.drawMode = DrawMode::CopyPen;
-    surface.fillStyle = savedFill;
+    drawZoomBand(picture3_->surface(), kDipTrackLeft + kPixel, kTracksRight - kPixel,
+                 zoomAnchorY_, zoomCurrentY_);
     picture3_->update();
 }
 

@@ -5,7 +5,6 @@
 #include "platform.h"
 
 #include "model/numberformat.h"
-#include "plots/surface.h"
 
 #include <QEvent>
 
@@ -136,15 +135,8 @@ void ltplotform::Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y
 
 void ltplotform::drawZoomBox()
 {
-    Surface &surface = Picture2->surface();
-    const FillStyle savedFill = surface.fillStyle;
-    surface.fillStyle = FillStyle::Transparent;
-    surface.drawWidth = 1;
-    surface.drawMode = DrawMode::NotXorPen;
-    surface.box(frame_.left() + kPixel, zoomStartY_, frame_.right() - kPixel, zoomEndY_,
-                rgb(128, 0, 0));
-    surface.drawMode = DrawMode::CopyPen;
-    surface.fillStyle = savedFill;
+    drawZoomBand(Picture2->surface(), frame_.left() + kPixel, frame_.right() - kPixel,
+                 zoomStartY_, zoomEndY_);
     refresh();
 }
 

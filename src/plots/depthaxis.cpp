@@ -107,6 +107,17 @@ void drawColorBar(Surface &surface, const ColorZones &zones, const DepthWindow &
     }
 }
 
+void drawZoomBand(Surface &surface, double left, double right, double fromY, double toY)
+{
+    const FillStyle savedFill = surface.fillStyle;
+    surface.fillStyle = FillStyle::Transparent;
+    surface.drawWidth = 1;
+    surface.drawMode = DrawMode::NotXorPen;
+    surface.box(left, fromY, right, toY, rgb(128, 0, 0));
+    surface.drawMode = DrawMode::CopyPen;
+    surface.fillStyle = savedFill;
+}
+
 std::pair<int, int> readingRange(const DipDataSet &data, const DepthWindow &window)
 {
     const auto first = std::lower_bound(data.depth.begin(), data.depth.end(), window.top);

@@ -74,4 +74,8 @@ std::pair<int, int> readingRange(const DipDataSet &data, const DepthWindow &wind
 void drawColorBar(Surface &surface, const ColorZones &zones, const DepthWindow &window,
                   const DepthAxis &axis);
 
+// The band that shows the depth interval of a zoom drag: a dark red outline between the two
+// y positions, drawn with the not-xor pen, so drawing it again takes it off.
+void drawZoomBand(Surface &surface, double left, double right, double fromY, double toY);
+
 } // namespace strativa
