@@ -134,8 +134,8 @@ private:
     void applyScroll(bool resetRange);
     // Ends a zoom: the Zoom button, held down since the command, comes up again.
     void disarmZoom();
-    void showReadout(const QString &caption, const QString &value);
-    void showDepthReadout(double y);
+    // "Depth =" with the depth at y, and a caption with its value (empty for the depth alone).
+    void showReadout(double y, const QString &caption, const QString &value);
     void showDisplayHint(const QString &hint, int left);
     bool inTracks(double x, double y) const;
     void moveNearestBoundary(double y);

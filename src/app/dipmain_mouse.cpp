@@ -37,19 +37,14 @@ bool Dipmain::inTracks(double x, double y) const
            y <= axis_.y(axis_.lastTick);
 }
 
-void Dipmain::showReadout(const QString &caption, const QString &value)
+void Dipmain::showReadout(double y, const QString &caption, const QString &value)
 {
     readouts_[2]->setText(tr("Depth ="));
+    readouts_[0]->setText(formatPattern(axis_.depthAt(y), u"#####"));
     readouts_[3]->setText(caption);
     readouts_[1]->setText(value);
     for (QLabel *label : readouts_)
         label->show();
-}
-
-void Dipmain::showDepthReadout(double y)
-{
-    showReadout(QString(), QString());
-    readouts_[0]->setText(formatPattern(axis_.depthAt(y), u"#####"));
 }
 
 void Dipmain::showDisplayHint(const QString &hint, int left)
@@ -98,12 +93,12 @@ void Dipmain::Picture3_MouseMove(Qt::MouseButtons buttons, double x, double y)
     label6_->hide();
     if (project_.data.empty())
         return;
-    const double lastY = axis_.y(axis_.lastTick);
-    const bool alongTracks = y >= kAxisTopY && y <= lastY;
-    const bool hinted = (x >= kDipTrackLeft && x <= kDipTrackLeft + kDipTrackWidth &&
-                         y >= kDipScaleTop && y <= kAxisTopY) ||
-                        (x > kColorBarLeft && x < kColorBarRight && alongTracks && !zoom_.armed);
-    if (label1_->isVisible() && !hinted) {
+    const bool alongTracks = y >= kAxisTopY && y <= axis_.y(axis_.lastTick);
+    const bool overDipTrack = x >= kDipTrackLeft && x <= kDipTrackLeft + kDipTrackWidth;
+    const bool inDipScale = overDipTrack && y >= kDipScaleTop && y <= kAxisTopY;
+    const bool onColourBar = x > kColorBarLeft && x < kColorBarRight && alongTracks;
+    // A hint stays up while the pointer stays where it applies.
+    if (label1_->isVisible() && !inDipScale && !(onColourBar && !zoom_.armed)) {
         label1_->hide();
         picture1_->update();
     }
@@ -115,26 +110,22 @@ void Dipmain::Picture3_MouseMove(Qt::MouseButtons buttons, double x, double y)
             label->hide();
         }
     }
-    if (x >= kDipTrackLeft && x <= kDipTrackLeft + kDipTrackWidth && y >= kDipScaleTop &&
-        y <= kAxisTopY)
+    if (inDipScale)
         showDisplayHint(tr(" Double Click to change dip limits "), int(90 / kPixel));
 
-    if (alongTracks && x >= kDipTrackLeft && x <= kDipTrackLeft + kDipTrackWidth) {
+    if (alongTracks && overDipTrack) {
         picture3_->setCursor(Qt::CrossCursor);
-        showReadout(tr("Dip ="), formatPattern((x - kDipTrackLeft) * project_.display.dadLimit /
-                                                   kDipTrackWidth,
-                                               u"####0.0"));
-        readouts_[0]->setText(formatPattern(axis_.depthAt(y), u"#####"));
+        const double dip = (x - kDipTrackLeft) * project_.display.dadLimit / kDipTrackWidth;
+        showReadout(y, tr("Dip ="), formatPattern(dip, u"####0.0"));
     } else if (alongTracks && x >= kAzimuthTrackLeft && x <= kTracksRight) {
         picture3_->setCursor(Qt::CrossCursor);
         double azimuth = (x - kAzimuthTrackLeft) * 360 / 1440 - 180;
         if (azimuth < 0)
             azimuth += 360;
-        showReadout(tr("Azimuth ="), formatPattern(azimuth, u"####0"));
-        readouts_[0]->setText(formatPattern(axis_.depthAt(y), u"#####"));
+        showReadout(y, tr("Azimuth ="), formatPattern(azimuth, u"####0"));
     } else if (inTracks(x, y)) {
         picture3_->unsetCursor();
-        showDepthReadout(y);
+        showReadout(y, QString(), QString());
     }
 
     if ((buttons & Qt::LeftButton) && zoom_.armed && zoomDragging_ && inTracks(x, y)) {
@@ -143,15 +134,16 @@ void Dipmain::Picture3_MouseMove(Qt::MouseButtons buttons, double x, double y)
         drawRubberBand();
     }
 
-    if (x > kColorBarLeft && x < kColorBarRight && alongTracks && !zoom_.armed) {
+    if (onColourBar && !zoom_.armed) {
         picture3_->unsetCursor();
-        showDepthReadout(y);
+        showReadout(y, QString(), QString());
         const QLabel *depth = readouts_[0];
         showDisplayHint(tr(" Left Click move boundary, Right Click change color "),
                         depth->x() + depth->width() + int(90 / kPixel));
     }
-    if ((buttons & Qt::LeftButton) && x > kColorBarLeft && x < kColorBarRight &&
-        y >= axis_.topY && y <= axis_.bottomY)
+    // A zoom drag that strays onto the colour bar leaves the boundaries alone.
+    if ((buttons & Qt::LeftButton) && !zoomDragging_ && x > kColorBarLeft &&
+        x < kColorBarRight && y >= axis_.topY && y <= axis_.bottomY)
         moveNearestBoundary(y);
 }
 
