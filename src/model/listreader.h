@@ -51,6 +51,7 @@ private:
         double number = 0;
     };
     Field scanField();
+    static const char *scanNumber(const char *p, const char *end, Field &field);
     void skipSeparatorsBeforeField();
     static QString decode(const char *begin, const char *end);
 

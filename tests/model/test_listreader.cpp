@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <iterator>
 #include <string>
 
 using namespace strativa;
@@ -57,22 +58,45 @@ TEST(ListReader, FieldKinds)
         {"12345678901234567890", 12345678901234567890.0},
         {"-inf", "-inf"},
         {"  A  ", "A"},
+        {"+.5", 0.5},
+        {"-.5", -0.5},
+        {".", "."},
+        {"5.5.", "5.5."},
+        {"1.5e", "1.5e"},
+        {"1234567", 1234567.0},
+        {"12345678", 12345678.0},
+        {"123456.7", 123456.7},
+        {".1234567", 0.1234567},
+        {"1234567.", 1234567.0},
+        {"12345.678", 12345.678},
+        {"12.5\"", "12.5\""},
     };
+    // Each field once at the very end of the input and once with more input after it: numbers
+    // are read eight bytes at a time where eight bytes are left.
     for (const Case &c : cases) {
-        const auto fields = allFields(c.input);
-        ASSERT_EQ(fields.size(), 1u) << c.input;
-        EXPECT_EQ(fields[0], c.expected) << c.input;
+        for (const std::string &input :
+             {std::string(c.input), c.input + std::string("\t \r\n   ")}) {
+            const auto fields = allFields(input.c_str());
+            ASSERT_EQ(fields.size(), 1u) << input;
+            EXPECT_EQ(fields[0], c.expected) << input;
+        }
     }
 }
 
 TEST(ListReader, DecimalsReadExactlyAsTheStandardParserReadsThem)
 {
-    // Plain decimals take a short path of their own; it must round exactly like from_chars.
+    // Plain decimals take short paths of their own, one for the few digits of a typical reading
+    // and one for up to 15; both must round exactly like from_chars and end each number at
+    // whichever separator follows it.
+    const char *const separators[] = {"\n", " ", ",", "\t", "\r\n", " ,\t", "  \r\n\r\n"};
     std::string text;
     std::vector<double> expected;
     for (std::uint64_t k = 0; k < 20000; ++k) {
-        const std::uint64_t mantissa = (k * 2654435761u) % 1000000000000000u;
-        const int decimals = int(k % 16);
+        std::uint64_t limit = 10; // 1 to 15 digits
+        for (std::uint64_t d = 0; d < k % 15; ++d)
+            limit *= 10;
+        const std::uint64_t mantissa = (k * 2654435761u) % limit;
+        const int decimals = int(k % 7 == 0 ? k % 16 : k % 5);
         std::string digits = std::to_string(mantissa);
         if (decimals > 0) {
             digits.insert(0, std::max<int>(0, decimals + 1 - int(digits.size())), '0');
@@ -83,7 +107,7 @@ TEST(ListReader, DecimalsReadExactlyAsTheStandardParserReadsThem)
         double value = 0;
         std::from_chars(digits.data(), digits.data() + digits.size(), value);
         expected.push_back(value);
-        text += digits + "\n";
+        text += digits + separators[k % std::size(separators)];
     }
     const auto fields = allFields(text.c_str());
     ASSERT_EQ(fields.size(), expected.size());
