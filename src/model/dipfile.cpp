@@ -62,27 +62,46 @@ void sortReadingsByDepth(int n, std::vector<DepthKey> &rows)
 
 namespace {
 
-// Readings as they stand in the file.
-struct FileReadings
+// Dip files come in depth order but for a few readings out of place where logging runs were
+// spliced; an insertion sort puts those right in one pass. A file far from depth order goes to
+// std::sort as soon as the insertion sort has moved a few keys per reading.
+void sortMostlyInOrder(std::vector<DepthKey>::iterator first, std::vector<DepthKey>::iterator last)
 {
-    std::vector<double> depth;
-    std::vector<double> dip;
-    std::vector<double> azimuth;
-    std::vector<Loose> quality;
-    int count() const { return int(depth.size()); }
-};
+    if (last - first < 2)
+        return;
+    const std::ptrdiff_t budget = 4 * (last - first);
+    std::ptrdiff_t moved = 0;
+    for (auto i = first + 1; i < last; ++i) {
+        if (!(i->depth < i[-1].depth))
+            continue;
+        const DepthKey key = *i;
+        auto j = i;
+        do {
+            *j = j[-1];
+            --j;
+        } while (j > first && key.depth < j[-1].depth);
+        *j = key;
+        moved += i - j;
+        if (moved > budget) {
+            std::sort(first, last,
+                      [](const DepthKey &a, const DepthKey &b) { return a.depth < b.depth; });
+            return;
+        }
+    }
+}
 
-// Reads readings to the data end. A field where a depth is expected that is not numeric is a
-// header word, skipped.
-FileReadings readReadings(ListReader &reader)
+// Reads readings to the data end, in file order: the depths into keys (from keys[1], as the
+// sort counts from 1) with their rows, the dips, azimuths and qualities into their columns. A
+// field where a depth is expected that is not numeric is a header word, skipped.
+void readReadings(ListReader &reader, std::vector<DepthKey> &keys, DipDataSet &data)
 {
-    FileReadings out;
     // A reading line takes some 16 bytes at the least; reserving for that spares the growth.
     const auto guess = std::size_t(std::min<qsizetype>(reader.size() / 16 + 16, kMaxReadings));
-    out.depth.reserve(guess);
-    out.dip.reserve(guess);
-    out.azimuth.reserve(guess);
-    out.quality.reserve(guess);
+    keys.reserve(guess + 1);
+    keys.push_back({});
+    data.dipRaw.reserve(guess);
+    data.azimuthRaw.reserve(guess);
+    data.quality.reserve(guess);
     int n = 0;
     while (!reader.atEnd()) {
         if (++n > kMaxReadings)
@@ -92,12 +111,71 @@ FileReadings readReadings(ListReader &reader)
             --n; // a header word: try the next field as a depth
             continue;
         }
-        out.depth.push_back(*depth);
-        out.dip.push_back(reader.readNumber());
-        out.azimuth.push_back(reader.readNumber());
-        out.quality.push_back(reader.readField());
+        keys.push_back({*depth, n - 1});
+        data.dipRaw.push_back(reader.readNumber());
+        data.azimuthRaw.push_back(reader.readNumber());
+        data.quality.push_back(reader.readField());
     }
-    return out;
+}
+
+// Moves the dips, azimuths and qualities from file order into the order of the sorted keys in
+// place, each reading once, cycle by cycle of the permutation; a file mostly in depth order
+// leaves most readings where they are. Takes the depths from the keys and uses up their rows.
+void putInKeyOrder(std::vector<DepthKey> &keys, DipDataSet &data)
+{
+    const int n = int(keys.size()) - 1;
+    const auto rowFor = [&keys](int slot) -> int & { return keys[slot + 1].row; };
+    for (int slot = 0; slot < n; ++slot) {
+        if (rowFor(slot) == slot)
+            continue;
+        const double dip = data.dipRaw[slot];
+        const double azimuth = data.azimuthRaw[slot];
+        Loose quality = std::move(data.quality[slot]);
+        int to = slot;
+        for (int from = rowFor(to); from != slot; from = rowFor(to)) {
+            data.dipRaw[to] = data.dipRaw[from];
+            data.azimuthRaw[to] = data.azimuthRaw[from];
+            data.quality[to] = std::move(data.quality[from]);
+            rowFor(to) = to;
+            to = from;
+        }
+        data.dipRaw[to] = dip;
+        data.azimuthRaw[to] = azimuth;
+        data.quality[to] = std::move(quality);
+        rowFor(to) = to;
+    }
+    data.depth.reserve(n);
+    for (int slot = 0; slot < n; ++slot)
+        data.depth.push_back(keys[slot + 1].depth);
+}
+
+// The dips, azimuths, qualities and depths of the file, sorted by depth. They go straight into
+// the columns of the result and are put in order there: staging them in columns of their own
+// would double the memory an import writes, and memory fresh from the system costs a page
+// fault for every page first written. For the same reason the keys go as soon as they are done.
+DipDataSet readInDepthOrder(ListReader &reader)
+{
+    std::vector<DepthKey> keys;
+    DipDataSet data;
+    readReadings(reader, keys, data);
+    const int n = int(keys.size()) - 1;
+    if (n < 2)
+        throw FormatError("fewer than two readings");
+
+    // With distinct depths every correct sort gives what the heapsort gives, so the usual file
+    // takes the quick sort below; only a file with repeated depths needs the heapsort itself,
+    // from file order, to keep its order among equal depths.
+    sortMostlyInOrder(keys.begin() + 1, keys.end());
+    const auto sameDepth = [](const DepthKey &a, const DepthKey &b) { return a.depth == b.depth; };
+    if (std::adjacent_find(keys.begin() + 1, keys.end(), sameDepth) != keys.end()) {
+        std::vector<DepthKey> inFileOrder(keys.size());
+        for (int i = 1; i <= n; ++i)
+            inFileOrder[keys[i].row + 1] = keys[i];
+        keys.swap(inFileOrder);
+        sortReadingsByDepth(n, keys);
+    }
+    putInKeyOrder(keys, data);
+    return data;
 }
 
 } // namespace
@@ -107,39 +185,10 @@ DipDataSet readDipReadings(ListReader &reader)
     if (reader.looksBinary())
         throw FormatError("binary data");
 
-    const FileReadings file = readReadings(reader);
-    const int n = file.count();
-    if (n < 2)
-        throw FormatError("fewer than two readings");
-
-    // keys[0] stays unused, as the sort counts from 1.
-    std::vector<DepthKey> keys(n + 1);
-    for (int row = 0; row < n; ++row)
-        keys[row + 1] = {file.depth[row], row};
-
-    // With distinct depths every correct sort gives what the heapsort gives, and a fast sort
-    // costs next to nothing on a file that is in depth order already; only a file with
-    // repeated depths needs the heapsort itself, to keep its order among equal depths.
-    std::vector<DepthKey> sorted(keys.begin() + 1, keys.end());
-    const auto byDepth = [](const DepthKey &a, const DepthKey &b) { return a.depth < b.depth; };
-    std::sort(sorted.begin(), sorted.end(), byDepth);
-    const auto sameDepth = [](const DepthKey &a, const DepthKey &b) { return a.depth == b.depth; };
-    if (std::adjacent_find(sorted.begin(), sorted.end(), sameDepth) == sorted.end())
-        std::copy(sorted.begin(), sorted.end(), keys.begin() + 1);
-    else
-        sortReadingsByDepth(n, keys);
-
-    DipDataSet data;
-    data.resize(n);
-    for (int i = 0; i < n; ++i) {
-        const int row = keys[i + 1].row;
-        data.depth[i] = file.depth[row];
-        data.dipRaw[i] = file.dip[row];
-        data.azimuthRaw[i] = file.azimuth[row];
-        data.quality[i] = file.quality[row];
-    }
+    DipDataSet data = readInDepthOrder(reader);
     data.dipShown = data.dipRaw;
     data.azimuthShown = data.azimuthRaw;
+    data.resize(data.count()); // sizes the columns still empty
     setQualityClasses(data);
     computePoleVectors(data);
     return data;

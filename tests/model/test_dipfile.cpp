@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <random>
+
 using namespace strativa;
 
 namespace {
@@ -84,6 +88,48 @@ TEST(DipFile, EqualDepthsLandWhereTheHeapsortPutsThem)
     for (int i = 1; i <= 7; ++i)
         rows.push_back(keys[i].row);
     EXPECT_EQ(rows, (std::vector<int>{3, 6, 1, 4, 0, 5, 2}));
+}
+
+TEST(DipFile, EachReadingMovesWithItsDepthIntoTheHeapsortOrder)
+{
+    // Files nearly in depth order, in none, and with many repeated depths take different ways
+    // through the sort; each must come out as the heapsort of the file orders it, with every
+    // dip, azimuth and quality still beside its own depth.
+    const int n = 3000;
+    std::mt19937 random(11);
+    std::vector<double> distinct(n);
+    for (int row = 0; row < n; ++row)
+        distinct[row] = 1000 + row * 0.25;
+    std::shuffle(distinct.begin(), distinct.end(), random);
+    const auto nearlyInOrder = [](int row) {
+        return row == 2 ? -1.0 : row + ((row % 50 == 7) ? 1.5 : 0.0); // the third goes first
+    };
+    const auto shuffled = [&](int row) { return distinct[row]; };
+    const auto repeated = [&](int) { return double(random() % 300); };
+    const std::pair<const char *, std::function<double(int)>> cases[] = {
+        {"nearly in order", nearlyInOrder}, {"shuffled", shuffled}, {"repeated", repeated}};
+    for (const auto &[name, depthOf] : cases) {
+        QByteArray text;
+        std::vector<DepthKey> keys(1);
+        for (int row = 0; row < n; ++row) {
+            const double depth = depthOf(row);
+            keys.push_back({depth, row});
+            text += QByteArray::number(depth, 'g', 17) + ' ' + QByteArray::number(row % 90) + ", " +
+                    QByteArray::number(row * 0.1, 'f', 1) + '\t' + "ABCD"[row % 4] + "\r\n";
+        }
+        sortReadingsByDepth(n, keys);
+
+        const DipDataSet data = read(text);
+        ASSERT_EQ(data.count(), n) << name;
+        for (int i = 0; i < n; ++i) {
+            const int row = keys[i + 1].row;
+            ASSERT_EQ(data.depth[i], keys[i + 1].depth) << name << " " << i;
+            ASSERT_EQ(data.dipRaw[i], row % 90) << name << " " << i;
+            ASSERT_EQ(data.azimuthRaw[i], QByteArray::number(row * 0.1, 'f', 1).toDouble())
+                << name << " " << i;
+            ASSERT_EQ(data.quality[i], Loose(QString(QChar(u"ABCD"[row % 4])))) << name << " " << i;
+        }
+    }
 }
 
 TEST(DipFile, QualityScales)
