@@ -11,6 +11,15 @@ void applyDataFilter(DipDataSet &data, const DataFilter &filter)
     for (int b = 0; b < DataFilter::BoundCount; ++b)
         bound[b] = Loose(filter.bounds[b]).toDouble();
 
+    const double minDip = bound[DataFilter::MinDip];
+    const double maxDip = bound[DataFilter::MaxDip];
+    const double minAzimuth = bound[DataFilter::MinAzimuth];
+    const double maxAzimuth = bound[DataFilter::MaxAzimuth];
+    // Inclusive; the bitwise and keeps both comparisons free of a branch.
+    const auto within = [](double value, double from, double to) {
+        return !(value < from) & !(value > to);
+    };
+
     static const QString letters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                                       QStringLiteral("D")};
     const auto &checks = filter.qualityChecks;
@@ -21,14 +30,16 @@ void applyDataFilter(DipDataSet &data, const DataFilter &filter)
             passes =
                 checks[DataFilter::A + c] != 0 && quality.isText() && quality.text() == letters[c];
 
+        // A well's azimuths fall on either side of 180 at random, so the azimuth is tested both
+        // as it is and folded, and the right answer picked without a branch, which would be
+        // guessed wrong half the time.
         const double dip = data.dipRaw[i];
-        double azimuth = data.azimuthRaw[i];
-        if (azimuth > 180)
-            azimuth -= 360;
-        if (dip < bound[DataFilter::MinDip] || dip > bound[DataFilter::MaxDip] ||
-            azimuth < bound[DataFilter::MinAzimuth] || azimuth > bound[DataFilter::MaxAzimuth])
-            passes = false;
-        data.passesFilter[i] = passes;
+        const double azimuth = data.azimuthRaw[i];
+        const bool folded = azimuth > 180;
+        const bool asIs = !folded;
+        const bool azimuthInside = (folded & within(azimuth - 360, minAzimuth, maxAzimuth)) |
+                                   (asIs & within(azimuth, minAzimuth, maxAzimuth));
+        data.passesFilter[i] = passes & within(dip, minDip, maxDip) & azimuthInside;
     }
 }
 
