@@ -10,6 +10,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QFont>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -291,6 +292,8 @@ void Dipmain::buildPanels()
     picture1_->setObjectName(QStringLiteral("Picture1"));
     picture1_->setMouseTracking(true);
     picture1_->installEventFilter(this);
+    // The read-outs and hints are laid out for the small design font, as in the plot windows.
+    picture1_->setFont(QFont(QStringLiteral("Arial"), 8));
     label1_ = new QLabel(picture1_);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->hide();

@@ -78,10 +78,31 @@ void ltplotform::drawLtPlot()
     refresh();
 }
 
-void ltplotform::showDepth(double y)
+void ltplotform::showDipReadout(double y, const QString &caption, const QString &value)
 {
-    showInStrip(Label4, 120, tr("Depth ="), 600);
-    showInStrip(Label2, 720, formatPattern(frame_.depthAt(y), u"#####"), 480);
+    struct Item
+    {
+        QLabel *label;
+        double left;
+        double width;
+        QString text;
+    };
+    const Item items[] = {{Label4, 120, 600, tr("Depth =")},
+                          {Label2, 720, 480, formatPattern(frame_.depthAt(y), u"#####")},
+                          {Label5, 1320, 1320, caption},
+                          {Label3, 2640, 360, value}};
+    // Each at its place, or further right where the font needs more room than it had.
+    double end = 0;
+    for (const Item &item : items) {
+        if (item.text.isEmpty()) {
+            item.label->clear();
+            item.label->hide();
+            continue;
+        }
+        const double left = std::max(item.left, end);
+        showInStrip(item.label, left, item.text, item.width);
+        end = left + (item.label->width() + 2) * kPixel;
+    }
 }
 
 void ltplotform::hideHint()
@@ -99,19 +120,14 @@ void ltplotform::Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y
         const Track track = area == Area::Transverse ? Track::Transverse : Track::Longitudinal;
         Picture2->setCursor(Qt::CrossCursor);
         hideHint();
-        showDepth(y);
-        showInStrip(Label5, 1320,
-                    track == Track::Transverse ? tr("Transverse Dip =") : tr("Longitudinal Dip ="),
-                    1320);
-        showInStrip(Label3, 2640, formatPattern(frame_.dipAt(track, x), u"####0.0"), 360);
+        showDipReadout(y,
+                       track == Track::Transverse ? tr("Transverse Dip =")
+                                                  : tr("Longitudinal Dip ="),
+                       formatPattern(frame_.dipAt(track, x), u"####0.0"));
     } else if (area == Area::Sticks) {
         Picture2->unsetCursor();
         hideHint();
-        showDepth(y);
-        for (QLabel *label : {Label3, Label5}) {
-            label->clear();
-            label->hide();
-        }
+        showDipReadout(y, QString(), QString());
     } else if (area == Area::LimitStrip) {
         Label1->setText(tr(" Double Click to change dip limits "));
         Label1->adjustSize();

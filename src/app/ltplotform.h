@@ -40,7 +40,8 @@ protected:
 
 private:
     void Form_Load();
-    void showDepth(double y);
+    // "Depth =" with the depth at y, then the dip caption and its value (none when empty).
+    void showDipReadout(double y, const QString &caption, const QString &value);
     void hideHint();
     void drawZoomBox();
 

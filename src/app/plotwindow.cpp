@@ -140,7 +140,7 @@ void PlotWindow::showInStrip(QLabel *label, double leftTwips, const QString &cap
     label->setText(caption);
     label->adjustSize();
     if (widthTwips > 0)
-        label->resize(int(widthTwips / kTwipsPerPixel), label->height());
+        label->resize(std::max(label->width(), int(widthTwips / kTwipsPerPixel)), label->height());
     label->move(int(leftTwips / kTwipsPerPixel), (Picture1->height() - label->height()) / 2);
     label->show();
 }

@@ -51,7 +51,8 @@ protected:
     // Shows the window at its place and size (in twips) and marks it open.
     void showAt(double left, double top, double width, double height);
     QLabel *makeLabel(QWidget *parent, const QString &name, bool framed);
-    // A label placed with its left edge at x twips in the strip, sized to its text.
+    // A label placed with its left edge at x twips in the strip, sized to its text, and at
+    // least widthTwips wide when that is given.
     void showInStrip(QLabel *label, double leftTwips, const QString &caption,
                      double widthTwips = 0);
     // "Dip =" and "Azimuth =" with the values under the pointer, in the strip.
