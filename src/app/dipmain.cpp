@@ -188,7 +188,8 @@ void Dipmain::buildMenus()
                                   void (Dipmain::*handler)(int), int value) {
         QAction *item = addItem(menu, name, caption);
         item->setCheckable(true);
-        connect(item, &QAction::triggered, this, [this, handler, value] { (this->*handler)(value); });
+        connect(item, &QAction::triggered, this,
+                [this, handler, value] { (this->*handler)(value); });
     };
     QMenu *pref = topMenu("mnupref", tr("&Preferences"));
     addItem(pref, "mnutoolhelp", tr("Toolbar &Help"), &Dipmain::mnutoolhelp_Click)

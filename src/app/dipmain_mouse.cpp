@@ -33,8 +33,7 @@ constexpr double kColourChangeRight = kAzimuthTrackLeft + 1710; // 4200
 
 bool Dipmain::inTracks(double x, double y) const
 {
-    return x > kDipTrackLeft && x < kTracksRight && y >= kAxisTopY &&
-           y <= axis_.y(axis_.lastTick);
+    return x > kDipTrackLeft && x < kTracksRight && y >= kAxisTopY && y <= axis_.y(axis_.lastTick);
 }
 
 void Dipmain::showReadout(double y, const QString &caption, const QString &value)
@@ -82,8 +81,8 @@ void Dipmain::Picture3_MouseDown(Qt::MouseButton button, double x, double y)
 
 void Dipmain::drawRubberBand()
 {
-    drawZoomBand(picture3_->surface(), kDipTrackLeft + kPixel, kTracksRight - kPixel,
-                 zoomAnchorY_, zoomCurrentY_);
+    drawZoomBand(picture3_->surface(), kDipTrackLeft + kPixel, kTracksRight - kPixel, zoomAnchorY_,
+                 zoomCurrentY_);
     picture3_->update();
 }
 
@@ -142,8 +141,8 @@ void Dipmain::Picture3_MouseMove(Qt::MouseButtons buttons, double x, double y)
                         depth->x() + depth->width() + int(90 / kPixel));
     }
     // A zoom drag that strays onto the colour bar leaves the boundaries alone.
-    if ((buttons & Qt::LeftButton) && !zoomDragging_ && x > kColorBarLeft &&
-        x < kColorBarRight && y >= axis_.topY && y <= axis_.bottomY)
+    if ((buttons & Qt::LeftButton) && !zoomDragging_ && x > kColorBarLeft && x < kColorBarRight &&
+        y >= axis_.topY && y <= axis_.bottomY)
         moveNearestBoundary(y);
 }
 

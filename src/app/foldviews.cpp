@@ -15,8 +15,8 @@
 
 namespace strativa {
 
-FoldViews::FoldViews(Project &project, Platform &platform, const DepthAxis &axis,
-                     DepthZoom &zoom, QSize screenSize, QWidget *mainWindow)
+FoldViews::FoldViews(Project &project, Platform &platform, const DepthAxis &axis, DepthZoom &zoom,
+                     QSize screenSize, QWidget *mainWindow)
     : QObject(mainWindow), project_(project), platform_(platform), axis_(axis), zoom_(zoom),
       screenSize_(screenSize), mainWindow_(mainWindow)
 {

@@ -17,8 +17,7 @@ constexpr double kPixel = kTwipsPerPixel;
 
 } // namespace
 
-ltplotform::ltplotform(FoldViews &views, const DepthAxis &axis, DepthZoom &zoom,
-                       QWidget *parent)
+ltplotform::ltplotform(FoldViews &views, const DepthAxis &axis, DepthZoom &zoom, QWidget *parent)
     : PlotWindow(views, parent), axis_(axis), zoom_(zoom)
 {
     setObjectName(QStringLiteral("ltplotform"));
@@ -120,10 +119,9 @@ void ltplotform::Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y
         const Track track = area == Area::Transverse ? Track::Transverse : Track::Longitudinal;
         Picture2->setCursor(Qt::CrossCursor);
         hideHint();
-        showDipReadout(y,
-                       track == Track::Transverse ? tr("Transverse Dip =")
-                                                  : tr("Longitudinal Dip ="),
-                       formatPattern(frame_.dipAt(track, x), u"####0.0"));
+        showDipReadout(
+            y, track == Track::Transverse ? tr("Transverse Dip =") : tr("Longitudinal Dip ="),
+            formatPattern(frame_.dipAt(track, x), u"####0.0"));
     } else if (area == Area::Sticks) {
         Picture2->unsetCursor();
         hideHint();
@@ -151,8 +149,8 @@ void ltplotform::Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y
 
 void ltplotform::drawZoomBox()
 {
-    drawZoomBand(Picture2->surface(), frame_.left() + kPixel, frame_.right() - kPixel,
-                 zoomStartY_, zoomEndY_);
+    drawZoomBand(Picture2->surface(), frame_.left() + kPixel, frame_.right() - kPixel, zoomStartY_,
+                 zoomEndY_);
     refresh();
 }
 

@@ -1,5 +1,7 @@
 #include "filtersform.h"
 
+#include "dialogbuttons.h"
+
 #include "analysis/datafilter.h"
 
 #include <QCheckBox>
@@ -70,23 +72,18 @@ filtersform::filtersform(DataFilter &filter, QWidget *parent)
     QGroupBox *dips = addRange(tr("Dip Range to Plot"), DataFilter::MinDip);
     QGroupBox *azimuths = addRange(tr("Azimuth Range to Plot"), DataFilter::MinAzimuth);
 
-    Command1 = new QPushButton(tr("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
-    Command2 = new QPushButton(tr("Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    const DialogButtons buttons =
+        makeOkCancel(this, QStringLiteral("Command1"), QStringLiteral("Command2"));
+    Command1 = buttons.ok;
+    Command2 = buttons.cancel;
     connect(Command1, &QPushButton::clicked, this, &filtersform::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &filtersform::Command2_Click);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(quality);
     layout->addWidget(dips);
     layout->addWidget(azimuths);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 
     showValues(filter_);
 }

@@ -1,11 +1,14 @@
 #include "limitsform.h"
 
+#include "dialogbuttons.h"
+
 #include "model/project.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace strativa {
@@ -52,27 +55,21 @@ LIMITSFORM::LIMITSFORM(DisplaySettings &display, QWidget *parent)
     Frame4 = addFrame(4, tr("Dip Limit - Longitudinal Dip vs Depth Plot"), Option4, kDipValues);
     Frame5 = addFrame(5, tr("Dip Limit - Transverse Dip vs Depth Plot"), Option5, kDipValues);
 
-    OKButton = new QPushButton(tr("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setDefault(true);
-    CancelButton = new QPushButton(tr("Cancel"), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    const DialogButtons buttons =
+        makeOkCancel(this, QStringLiteral("OKButton"), QStringLiteral("CancelButton"));
+    OKButton = buttons.ok;
+    CancelButton = buttons.cancel;
     connect(OKButton, &QPushButton::clicked, this, &LIMITSFORM::OKButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &LIMITSFORM::CancelButton_Click);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKButton);
-    buttons->addWidget(CancelButton);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 }
 
 std::array<LIMITSFORM::Row, 5> LIMITSFORM::rows() const
 {
-    return {Row{Option1, kTangentValues, display_.tangentLimit},
-            Row{Option2, kDipValues, display_.dvaLimit},
-            Row{Option3, kDipValues, display_.dadLimit},
-            Row{Option4, kDipValues, display_.ldipLimit},
-            Row{Option5, kDipValues, display_.tdipLimit}};
+    return {
+        Row{Option1, kTangentValues, display_.tangentLimit},
+        Row{Option2, kDipValues, display_.dvaLimit}, Row{Option3, kDipValues, display_.dadLimit},
+        Row{Option4, kDipValues, display_.ldipLimit}, Row{Option5, kDipValues, display_.tdipLimit}};
 }
 
 void LIMITSFORM::selectCurrentLimits()
@@ -85,7 +82,9 @@ void LIMITSFORM::selectCurrentLimits()
 
 void LIMITSFORM::showEvent(QShowEvent *event)
 {
-    selectCurrentLimits();
+    // A window coming back from the task bar is not an opening of the dialog.
+    if (!event->spontaneous())
+        selectCurrentLimits();
     QDialog::showEvent(event);
 }
 

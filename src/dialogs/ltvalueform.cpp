@@ -1,5 +1,7 @@
 #include "ltvalueform.h"
 
+#include "dialogbuttons.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,22 +37,17 @@ ltvalueform::ltvalueform(QWidget *parent) : QDialog(parent)
                             this);
     note->setObjectName(QStringLiteral("Label4"));
 
-    Command1 = new QPushButton(tr("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
-    Command2 = new QPushButton(tr("Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    const DialogButtons buttons =
+        makeOkCancel(this, QStringLiteral("Command1"), QStringLiteral("Command2"));
+    Command1 = buttons.ok;
+    Command2 = buttons.cancel;
     connect(Command1, &QPushButton::clicked, this, &ltvalueform::okClicked);
     connect(Command2, &QPushButton::clicked, this, &QDialog::hide);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(note);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 }
 
 } // namespace strativa

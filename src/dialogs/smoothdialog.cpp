@@ -1,5 +1,7 @@
 #include "smoothdialog.h"
 
+#include "dialogbuttons.h"
+
 #include "analysis/smoothing.h"
 
 #include <QGroupBox>
@@ -46,11 +48,10 @@ SmoothDialog::SmoothDialog(SmoothingParams &params, QWidget *parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     Label1->setBuddy(Text1);
 
-    OKButton = new QPushButton(tr("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setDefault(true);
-    CancelButton = new QPushButton(tr("Cancel"), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    const DialogButtons buttons =
+        makeOkCancel(this, QStringLiteral("OKButton"), QStringLiteral("CancelButton"));
+    OKButton = buttons.ok;
+    CancelButton = buttons.cancel;
     connect(OKButton, &QPushButton::clicked, this, &SmoothDialog::OKButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &SmoothDialog::CancelButton_Click);
 
@@ -60,14 +61,10 @@ SmoothDialog::SmoothDialog(SmoothingParams &params, QWidget *parent)
     auto *length = new QHBoxLayout;
     length->addWidget(Label1);
     length->addWidget(Text1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKButton);
-    buttons->addWidget(CancelButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(frames);
     layout->addLayout(length);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 
     showValues(params_);
 }

@@ -27,12 +27,18 @@ protected:
     const DepthAxis &axis() { return window.depthAxis(); }
     double yOf(double depth) { return axis().y(depth); }
 
-    void press(Qt::MouseButton button, double x, double y) { emit picture3->mouseDown(button, x, y); }
+    void press(Qt::MouseButton button, double x, double y)
+    {
+        emit picture3->mouseDown(button, x, y);
+    }
     void move(Qt::MouseButtons buttons, double x, double y)
     {
         emit picture3->mouseMove(buttons, x, y);
     }
-    void release(Qt::MouseButton button, double x, double y) { emit picture3->mouseUp(button, x, y); }
+    void release(Qt::MouseButton button, double x, double y)
+    {
+        emit picture3->mouseUp(button, x, y);
+    }
 
     // A zoom from the Zoom command and a left drag over the dip track between two y positions.
     void zoomDrag(double fromY, double toY)
@@ -209,10 +215,8 @@ TEST_F(DepthTrackTest, ReadoutsFollowThePointer)
         double x, y;
         const char *depth, *caption, *value;
     } cases[] = {
-        {795 + 720, y, "4100", "Dip =", "45.0"},
-        {3210 + 360, y, "4100", "Azimuth =", "90"},
-        {3210 - 360, y, "4100", "Azimuth =", "270"},
-        {2400, y, "4100", "", ""},
+        {795 + 720, y, "4100", "Dip =", "45.0"},      {3210 + 360, y, "4100", "Azimuth =", "90"},
+        {3210 - 360, y, "4100", "Azimuth =", "270"},  {2400, y, "4100", "", ""},
         {500, y, "(hidden)", "(hidden)", "(hidden)"},
     };
     for (const auto &c : cases) {
@@ -224,7 +228,8 @@ TEST_F(DepthTrackTest, ReadoutsFollowThePointer)
     move(Qt::NoButton, 1500, 1000);
     EXPECT_EQ(label("Label1"), QStringLiteral(" Double Click to change dip limits "));
     move(Qt::NoButton, 4100, y);
-    EXPECT_EQ(label("Label1"), QStringLiteral(" Left Click move boundary, Right Click change color "));
+    EXPECT_EQ(label("Label1"),
+              QStringLiteral(" Left Click move boundary, Right Click change color "));
     EXPECT_EQ(label("Label2"), QStringLiteral("4100"));
     move(Qt::NoButton, 500, y);
     EXPECT_EQ(label("Label1"), QStringLiteral("(hidden)"));

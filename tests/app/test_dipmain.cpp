@@ -13,7 +13,6 @@
 
 using namespace strativa;
 
-
 TEST_F(DipmainTest, StartsWithoutAProject)
 {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Strativa SCAT Analysis"));

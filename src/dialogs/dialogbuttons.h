@@ -1,0 +1,20 @@
+#pragma once
+
+class QHBoxLayout;
+class QPushButton;
+class QString;
+class QWidget;
+
+namespace strativa {
+
+// The OK and Cancel buttons at the foot of a dialog, right-aligned in a row, OK the default.
+struct DialogButtons
+{
+    QPushButton *ok;
+    QPushButton *cancel;
+    QHBoxLayout *row;
+};
+
+DialogButtons makeOkCancel(QWidget *dialog, const QString &okName, const QString &cancelName);
+
+} // namespace strativa
