@@ -11,7 +11,7 @@
 
 namespace strativa {
 
-dvaform::dvaform(FoldViews &views, QWidget *parent) : PlotWindow(views, parent)
+dvaform::dvaform(FoldViews &views, QWidget *parent) : PlotWindow(views, QStringLiteral("mnugdva"), parent)
 {
     setObjectName(QStringLiteral("dvaform"));
     setWindowTitle(tr("Dip versus Azimuth"));
@@ -23,10 +23,6 @@ dvaform::dvaform(FoldViews &views, QWidget *parent) : PlotWindow(views, parent)
     connect(Picture2, &SurfaceView::doubleClick, this, &PlotWindow::Picture2_DblClick);
     connect(Picture2, &SurfaceView::mouseMove, this, &dvaform::Picture2_MouseMove);
     connect(Picture2, &SurfaceView::mouseUp, this, &dvaform::Picture2_MouseUp);
-    connect(this, &PlotWindow::opened, this,
-            [this] { views_.setBitmapItem(QStringLiteral("mnugdva"), true); });
-    connect(this, &PlotWindow::closed, this,
-            [this] { views_.setBitmapItem(QStringLiteral("mnugdva"), false); });
 }
 
 void dvaform::Form_Load()

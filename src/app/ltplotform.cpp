@@ -18,7 +18,7 @@ constexpr double kPixel = kTwipsPerPixel;
 } // namespace
 
 ltplotform::ltplotform(FoldViews &views, const DepthAxis &axis, DepthZoom &zoom, QWidget *parent)
-    : PlotWindow(views, parent), axis_(axis), zoom_(zoom)
+    : PlotWindow(views, QStringLiteral("mnuglt"), parent), axis_(axis), zoom_(zoom)
 {
     setObjectName(QStringLiteral("ltplotform"));
     setWindowTitle(tr("Longitudinal and Transverse Dip"));
@@ -31,10 +31,6 @@ ltplotform::ltplotform(FoldViews &views, const DepthAxis &axis, DepthZoom &zoom,
     connect(Picture2, &SurfaceView::mouseMove, this, &ltplotform::Picture2_MouseMove);
     connect(Picture2, &SurfaceView::mouseUp, this, &ltplotform::Picture2_MouseUp);
     connect(Picture2, &SurfaceView::doubleClick, this, &ltplotform::Picture2_DblClick);
-    connect(this, &PlotWindow::opened, this,
-            [this] { views_.setBitmapItem(QStringLiteral("mnuglt"), true); });
-    connect(this, &PlotWindow::closed, this,
-            [this] { views_.setBitmapItem(QStringLiteral("mnuglt"), false); });
 }
 
 void ltplotform::Form_Load()

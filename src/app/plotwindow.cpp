@@ -10,8 +10,9 @@
 
 namespace strativa {
 
-PlotWindow::PlotWindow(FoldViews &views, QWidget *parent)
-    : QWidget(parent, Qt::Window), views_(views), project_(views.project())
+PlotWindow::PlotWindow(FoldViews &views, const QString &bitmapItem, QWidget *parent)
+    : QWidget(parent, Qt::Window), views_(views), project_(views.project()),
+      bitmapItem_(bitmapItem)
 {
     Picture2 = new SurfaceView(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
@@ -106,7 +107,7 @@ void PlotWindow::closeEvent(QCloseEvent *event)
 {
     open_ = false;
     event->accept();
-    emit closed();
+    views_.setBitmapItem(bitmapItem_, false);
 }
 
 void PlotWindow::showAt(double left, double top, double width, double height)
@@ -117,7 +118,7 @@ void PlotWindow::showAt(double left, double top, double width, double height)
         placing_ = true;
         setGeometry(int(left / kTwipsPerPixel), int(top / kTwipsPerPixel), w, h);
         open_ = true;
-        emit opened();
+        views_.setBitmapItem(bitmapItem_, true);
     }
     show();
     raise();

@@ -21,7 +21,9 @@ class PlotWindow : public QWidget
 {
     Q_OBJECT
 public:
-    PlotWindow(FoldViews &views, QWidget *parent);
+    // bitmapItem names the main window's Save Bitmap item of this plot, enabled while the
+    // window is open.
+    PlotWindow(FoldViews &views, const QString &bitmapItem, QWidget *parent);
 
     SurfaceView *Picture2 = nullptr;
     QFrame *Picture1 = nullptr;
@@ -40,10 +42,6 @@ public:
     // Draws the overlay now on the plot once more, which takes it off.
     void takeOverlayOff();
     const DrawnOverlay &overlay() const { return overlay_; }
-
-signals:
-    void opened();
-    void closed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -71,6 +69,7 @@ protected:
     bool placing_ = false; // showAt is placing the window: the drawing follows it
 
 private:
+    QString bitmapItem_;
     bool open_ = false;
     DrawnOverlay overlay_;
 };

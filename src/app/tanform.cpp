@@ -9,7 +9,7 @@
 
 namespace strativa {
 
-tanform::tanform(FoldViews &views, QWidget *parent) : PlotWindow(views, parent)
+tanform::tanform(FoldViews &views, QWidget *parent) : PlotWindow(views, QStringLiteral("mnugtan"), parent)
 {
     setObjectName(QStringLiteral("tanform"));
     setWindowTitle(tr("Tangent Plot"));
@@ -21,10 +21,6 @@ tanform::tanform(FoldViews &views, QWidget *parent) : PlotWindow(views, parent)
     connect(Picture2, &SurfaceView::doubleClick, this, &PlotWindow::Picture2_DblClick);
     connect(Picture2, &SurfaceView::mouseMove, this, &tanform::Picture2_MouseMove);
     connect(Picture2, &SurfaceView::mouseUp, this, &tanform::Picture2_MouseUp);
-    connect(this, &PlotWindow::opened, this,
-            [this] { views_.setBitmapItem(QStringLiteral("mnugtan"), true); });
-    connect(this, &PlotWindow::closed, this,
-            [this] { views_.setBitmapItem(QStringLiteral("mnugtan"), false); });
 }
 
 void tanform::Form_Load()
