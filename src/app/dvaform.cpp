@@ -11,7 +11,8 @@
 
 namespace strativa {
 
-dvaform::dvaform(FoldViews &views, QWidget *parent) : PlotWindow(views, QStringLiteral("mnugdva"), parent)
+dvaform::dvaform(FoldViews &views, QWidget *parent)
+    : PlotWindow(views, QStringLiteral("mnugdva"), parent)
 {
     setObjectName(QStringLiteral("dvaform"));
     setWindowTitle(tr("Dip versus Azimuth"));

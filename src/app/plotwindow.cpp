@@ -11,8 +11,7 @@
 namespace strativa {
 
 PlotWindow::PlotWindow(FoldViews &views, const QString &bitmapItem, QWidget *parent)
-    : QWidget(parent, Qt::Window), views_(views), project_(views.project()),
-      bitmapItem_(bitmapItem)
+    : QWidget(parent, Qt::Window), views_(views), project_(views.project()), bitmapItem_(bitmapItem)
 {
     Picture2 = new SurfaceView(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));

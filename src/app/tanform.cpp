@@ -9,7 +9,8 @@
 
 namespace strativa {
 
-tanform::tanform(FoldViews &views, QWidget *parent) : PlotWindow(views, QStringLiteral("mnugtan"), parent)
+tanform::tanform(FoldViews &views, QWidget *parent)
+    : PlotWindow(views, QStringLiteral("mnugtan"), parent)
 {
     setObjectName(QStringLiteral("tanform"));
     setWindowTitle(tr("Tangent Plot"));
