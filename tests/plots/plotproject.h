@@ -35,6 +35,12 @@ inline Project projectOf(const std::vector<Reading> &rows)
     return project;
 }
 
+inline Project withFold(Project project, Loose longitudinal, Loose plunge, Loose vertex)
+{
+    project.fold = {longitudinal, plunge, vertex};
+    return project;
+}
+
 // A few hundred readings spread over every azimuth and every dip up to 95, some of them
 // above the dip limits, for pictures that have something under their overlays.
 inline Project scatteredProject()

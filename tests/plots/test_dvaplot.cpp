@@ -13,6 +13,7 @@
 using namespace strativa;
 using strativa::test::projectOf;
 using strativa::test::scatteredProject;
+using strativa::test::withFold;
 using Kind = RecordingSurface::Kind;
 using Op = RecordingSurface::Op;
 
@@ -56,12 +57,6 @@ std::unique_ptr<Drawn> draw(const Project &project, const QString &smoothing = Q
     auto drawn = std::make_unique<Drawn>();
     drawn->overlay = drawDvaPlot(drawn->surface, project, smoothing);
     return drawn;
-}
-
-Project withFold(Project project, Loose longitudinal, Loose plunge, Loose vertex)
-{
-    project.fold = {longitudinal, plunge, vertex};
-    return project;
 }
 
 } // namespace
@@ -337,58 +332,29 @@ TEST(AzimuthHistogram, NoReadings)
     EXPECT_TRUE(drawn->readings().empty());
 }
 
-// The overlay is what a drag takes off and puts back many times a second: taking it off must
-// restore the picture beneath exactly, and the picture after a drag must be the one a full
-// redraw gives.
+const test::FoldPlot kDvaPlot{
+    QSize(420, 600), drawDvaPlot,
+    [](Surface &surface, const Project &project, const CurveTemplate &curve) {
+        drawDvaCurves(surface, project, curve);
+    }};
+
 TEST(DvaPlotImage, OverlayDrawnAgainRestoresThePicture)
 {
-    for (int width : {1, 2, 3}) {
-        Project project = withFold(scatteredProject(), 300, 30, -15);
-        project.display.curveWidth = width;
-        ImageSurface surface(QSize(420, 600));
-        const DrawnOverlay overlay = drawDvaPlot(surface, project, QStringLiteral("Smoothed"));
-        const QImage drawn = surface.image().copy();
-        drawOverlay(surface, overlay);
-        EXPECT_NE(surface.image(), drawn) << width;
-        drawOverlay(surface, overlay);
-        EXPECT_EQ(surface.image(), drawn) << width;
-    }
+    test::expectOverlayDrawnAgainRestoresThePicture(kDvaPlot);
 }
 
 TEST(DvaPlotImage, DragUpdateLeavesTheFullRedrawPicture)
 {
-    struct Fold
-    {
-        double longitudinal, plunge, vertex;
-    };
-    const std::pair<Fold, Fold> drags[] = {
-        {{300, 30, -15}, {310, 35, -15}},
-        {{10, 5, 20}, {170, 60, 0}},
-        {{0, 0, 0}, {90, 10, -30}},
-    };
-    for (const auto &[from, to] : drags) {
-        Project project = withFold(scatteredProject(), from.longitudinal, from.plunge, from.vertex);
-        ImageSurface dragged(QSize(420, 600));
-        const DrawnOverlay old = drawDvaPlot(dragged, project, QString());
-        drawOverlay(dragged, old);
-        project.fold = {to.longitudinal, to.plunge, to.vertex};
-        drawDvaCurves(dragged, project, computeCurveTemplate(to.plunge, to.vertex));
-
-        ImageSurface redrawn(QSize(420, 600));
-        drawDvaPlot(redrawn, project, QString());
-        EXPECT_EQ(dragged.image(), redrawn.image()) << to.longitudinal;
-    }
+    test::expectDragLeavesTheFullRedrawPicture(kDvaPlot,
+                                               {
+                                                   {{300, 30, -15}, {310, 35, -15}},
+                                                   {{10, 5, 20}, {170, 60, 0}},
+                                                   {{0, 0, 0}, {90, 10, -30}},
+                                               },
+                                               QString());
 }
 
 TEST(DvaPlotImage, CurveIsSolidAtEveryWidth)
 {
-    // Two curve points may round to one pixel, and wide segments overlap where they meet, so
-    // a few points are drawn twice and left out; a dotted curve leaves out nearly all of them.
-    for (int width : {1, 2, 3}) {
-        Project project = withFold(Project(), 300, 30, -15);
-        project.display.curveWidth = width;
-        ImageSurface surface(QSize(420, 600));
-        const DrawnOverlay overlay = drawDvaPlot(surface, project, QString());
-        EXPECT_LT(strativa::test::shareOfPointsLeftOut(surface, overlay), 0.2) << width;
-    }
+    test::expectCurveIsSolidAtEveryWidth(kDvaPlot);
 }

@@ -13,6 +13,7 @@
 using namespace strativa;
 using strativa::test::projectOf;
 using strativa::test::scatteredProject;
+using strativa::test::withFold;
 using Kind = RecordingSurface::Kind;
 using Op = RecordingSurface::Op;
 
@@ -73,12 +74,6 @@ std::unique_ptr<Drawn> draw(const Project &project, const QString &smoothing = Q
     auto drawn = std::make_unique<Drawn>();
     drawn->overlay = drawTangentPlot(drawn->surface, project, smoothing);
     return drawn;
-}
-
-Project withFold(Project project, Loose longitudinal, Loose plunge, Loose vertex)
-{
-    project.fold = {longitudinal, plunge, vertex};
-    return project;
 }
 
 } // namespace
@@ -284,58 +279,30 @@ TEST(TangentPlot, CurvePassesThroughTheCrest)
     EXPECT_EQ(drawn->surface.drawMode, DrawMode::CopyPen);
 }
 
-// See the dip-versus-azimuth plot: a drag takes the overlay off and draws the new one many
-// times a second, and must leave the picture of a full redraw.
+const test::FoldPlot kTangentPlot{
+    QSize(468, 603), drawTangentPlot,
+    [](Surface &surface, const Project &project, const CurveTemplate &curve) {
+        drawTangentCurves(surface, project, curve, project.fold.longitudinal.leadingNumber());
+    }};
+
 TEST(TangentPlotImage, OverlayDrawnAgainRestoresThePicture)
 {
-    for (int width : {1, 2, 3}) {
-        Project project = withFold(scatteredProject(), 300, 30, -15);
-        project.display.curveWidth = width;
-        ImageSurface surface(QSize(468, 603));
-        const DrawnOverlay overlay = drawTangentPlot(surface, project, QStringLiteral("Smoothed"));
-        const QImage drawn = surface.image().copy();
-        drawOverlay(surface, overlay);
-        EXPECT_NE(surface.image(), drawn) << width;
-        drawOverlay(surface, overlay);
-        EXPECT_EQ(surface.image(), drawn) << width;
-    }
+    test::expectOverlayDrawnAgainRestoresThePicture(kTangentPlot);
 }
 
+// The second plunges stay below the tangent plot's limit of 45.
 TEST(TangentPlotImage, DragUpdateLeavesTheFullRedrawPicture)
 {
-    struct Fold
-    {
-        double longitudinal, plunge, vertex;
-    };
-    const std::pair<Fold, Fold> drags[] = {
-        {{300, 30, -15}, {310, 35, -15}},
-        {{10, 5, 20}, {170, 40, 0}},
-        {{0, 0, 0}, {90, 10, -30}},
-    };
-    for (const auto &[from, to] : drags) {
-        Project project = withFold(scatteredProject(), from.longitudinal, from.plunge, from.vertex);
-        ImageSurface dragged(QSize(468, 603));
-        const DrawnOverlay old = drawTangentPlot(dragged, project, QStringLiteral("Smoothed"));
-        drawOverlay(dragged, old);
-        project.fold = {to.longitudinal, to.plunge, to.vertex};
-        drawTangentCurves(dragged, project, computeCurveTemplate(to.plunge, to.vertex),
-                          to.longitudinal);
-
-        ImageSurface redrawn(QSize(468, 603));
-        drawTangentPlot(redrawn, project, QStringLiteral("Smoothed"));
-        EXPECT_EQ(dragged.image(), redrawn.image()) << to.longitudinal;
-    }
+    test::expectDragLeavesTheFullRedrawPicture(kTangentPlot,
+                                               {
+                                                   {{300, 30, -15}, {310, 35, -15}},
+                                                   {{10, 5, 20}, {170, 40, 0}},
+                                                   {{0, 0, 0}, {90, 10, -30}},
+                                               },
+                                               QStringLiteral("Smoothed"));
 }
 
 TEST(TangentPlotImage, CurveIsSolidAtEveryWidth)
 {
-    // Two curve points may round to one pixel, and wide segments overlap where they meet, so
-    // a few points are drawn twice and left out; a dotted curve leaves out nearly all of them.
-    for (int width : {1, 2, 3}) {
-        Project project = withFold(Project(), 300, 30, -15);
-        project.display.curveWidth = width;
-        ImageSurface surface(QSize(468, 603));
-        const DrawnOverlay overlay = drawTangentPlot(surface, project, QString());
-        EXPECT_LT(strativa::test::shareOfPointsLeftOut(surface, overlay), 0.2) << width;
-    }
+    test::expectCurveIsSolidAtEveryWidth(kTangentPlot);
 }
