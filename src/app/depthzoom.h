@@ -15,6 +15,8 @@ class DepthZoom
 public:
     static constexpr int kHistoryLength = 20;
 
+    DepthZoom() { clear(); }
+
     bool armed = false;
 
     // Remembers the window shown before a zoom; the oldest of twenty is dropped.
@@ -34,20 +36,12 @@ public:
             history_[i] = history_[i + 1];
         return newest;
     }
-    void clear() { history_.fill(kEmptyWindow); }
+    void clear() { history_.fill({kEmpty, kEmpty}); }
 
 private:
     static constexpr double kEmpty = -999;
-    static constexpr DepthWindow kEmptyWindow{kEmpty, kEmpty};
     // One entry more than is ever filled, so that shifting down empties the last.
-    std::array<DepthWindow, kHistoryLength + 1> history_ = filled();
-
-    static std::array<DepthWindow, kHistoryLength + 1> filled()
-    {
-        std::array<DepthWindow, kHistoryLength + 1> entries;
-        entries.fill(kEmptyWindow);
-        return entries;
-    }
+    std::array<DepthWindow, kHistoryLength + 1> history_;
 };
 
 } // namespace strativa

@@ -375,8 +375,7 @@ void Dipmain::mnucurves_Click()
 
 void Dipmain::mnulongtran_Click()
 {
-    const BusyPointer busy(platform_);
-    foldViews_->mnulongtran_Click();
+    foldViews_->mnulongtran_Click(); // with the hourglass while it draws
     drawHorizonMarks();
 }
 
