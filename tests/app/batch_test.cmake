@@ -11,50 +11,36 @@ function(run)
     set(err "${err}" PARENT_SCOPE)
 endfunction()
 
-if(CASE STREQUAL "export_all")
-    run(--export "${DATA}/small.dip" "${OUT}/small.txt")
+# Runs an export (the arguments after the expected file) into OUT/NAME and compares what it
+# wrote with tests/data/EXPECTED.
+function(export_matches name expected)
+    run(--export ${ARGN})
     if(NOT status EQUAL 0)
-        message(FATAL_ERROR "export failed (${status}): ${err}")
+        message(FATAL_ERROR "export to ${name} failed (${status}): ${err}")
     endif()
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
-        "${OUT}/small.txt" "${DATA}/export_small.txt" RESULT_VARIABLE differs)
+        "${OUT}/${name}" "${DATA}/${expected}" RESULT_VARIABLE differs)
     if(differs)
-        message(FATAL_ERROR "export differs from tests/data/export_small.txt")
+        message(FATAL_ERROR "${name} differs from tests/data/${expected}")
     endif()
+endfunction()
+
+if(CASE STREQUAL "export_all")
+    export_matches(small.txt export_small.txt "${DATA}/small.dip" "${OUT}/small.txt")
 elseif(CASE STREQUAL "export_filtered")
     # The expected files are the program's own output, checked by hand; to regenerate after an
     # intended change, run the same command lines with OUT replaced by tests/data/NAME.
     # The filter keeps A, B and D, dips 0.5 to 12 and azimuths -115 to -0.5, ends included:
     # 245 folds to -115 and passes, 359.9 folds to -0.1 and does not.
-    run(--export "${DATA}/small.dip" "${OUT}/filtered.txt" --filtered --comma
+    export_matches(filtered.txt export_filtered_comma.txt
+        "${DATA}/small.dip" "${OUT}/filtered.txt" --filtered --comma
         --quality A,B,D --dip 0.5,12 --azimuth -115,-0.5)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "filtered export failed (${status}): ${err}")
-    endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
-        "${OUT}/filtered.txt" "${DATA}/export_filtered_comma.txt" RESULT_VARIABLE differs)
-    if(differs)
-        message(FATAL_ERROR "filtered export differs from tests/data/export_filtered_comma.txt")
-    endif()
 elseif(CASE STREQUAL "export_smoothed")
     # The filtered rows carry the smoothed values; every reading keeps the values as read.
-    run(--export "${DATA}/small.dip" "${OUT}/smoothed.txt" --filtered --smooth mean,point,3)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "smoothed export failed (${status}): ${err}")
-    endif()
-    run(--export "${DATA}/small.dip" "${OUT}/all.txt" --smooth median,depth,100)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "export of all readings with smoothing failed (${status}): ${err}")
-    endif()
-    foreach(pair "smoothed.txt;export_smoothed.txt" "all.txt;export_small.txt")
-        list(GET pair 0 written)
-        list(GET pair 1 expected)
-        execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
-            "${OUT}/${written}" "${DATA}/${expected}" RESULT_VARIABLE differs)
-        if(differs)
-            message(FATAL_ERROR "${written} differs from tests/data/${expected}")
-        endif()
-    endforeach()
+    export_matches(smoothed.txt export_smoothed.txt
+        "${DATA}/small.dip" "${OUT}/smoothed.txt" --filtered --smooth mean,point,3)
+    export_matches(all.txt export_small.txt
+        "${DATA}/small.dip" "${OUT}/all.txt" --smooth median,depth,100)
 elseif(CASE STREQUAL "export_bad_options")
     # Each bad value is named on stderr, gives status 2 and writes nothing.
     foreach(case
