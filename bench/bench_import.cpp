@@ -37,6 +37,19 @@ BENCHMARK(BM_ImportDipFile)
     ->Arg(kMaxReadings)
     ->Unit(benchmark::kMillisecond);
 
+// The pole vectors alone: three sines and cosines per reading.
+void BM_ComputePoleVectors(benchmark::State &state)
+{
+    ListReader reader(bench::makeDipFileText(kMaxReadings));
+    DipDataSet readings = readDipReadings(reader);
+    for (auto _ : state) {
+        computePoleVectors(readings);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * readings.count());
+}
+BENCHMARK(BM_ComputePoleVectors)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -2,10 +2,12 @@
 
 #include "errors.h"
 #include "listreader.h"
+#include "sincos.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace strativa {
@@ -245,12 +247,24 @@ void setQualityClasses(DipDataSet &data)
 
 void computePoleVectors(DipDataSet &data)
 {
-    for (int i = 0; i < data.count(); ++i) {
-        const double dip = data.dipRaw[i] * kPi / 180;
-        const double azimuth = data.azimuthRaw[i] * kPi / 180;
-        const double s = std::sin(dip);
-        data.poleVector[i] = {std::cos(kPi / 2 - azimuth) * s, std::cos(azimuth) * s,
-                              std::cos(dip)};
+    // cos(pi/2 - azimuth) rather than sin(azimuth): with pi cut short the two differ in the
+    // last places, and which side of zero an easting of a due north reading falls on shows
+    // in the azimuths smoothing gives back.
+    constexpr int kBlock = 256;
+    std::array<double, kBlock> dip, azimuth, fromEast, sinDip, cosDip, cosAzimuth, cosFromEast;
+    for (int first = 0; first < data.count(); first += kBlock) {
+        const int n = std::min(kBlock, data.count() - first);
+        for (int i = 0; i < n; ++i) {
+            dip[i] = data.dipRaw[first + i] * kPi / 180;
+            azimuth[i] = data.azimuthRaw[first + i] * kPi / 180;
+            fromEast[i] = kPi / 2 - azimuth[i];
+        }
+        sinCos(dip.data(), sinDip.data(), cosDip.data(), n);
+        cosines(azimuth.data(), cosAzimuth.data(), n);
+        cosines(fromEast.data(), cosFromEast.data(), n);
+        for (int i = 0; i < n; ++i)
+            data.poleVector[first + i] = {cosFromEast[i] * sinDip[i], cosAzimuth[i] * sinDip[i],
+                                          cosDip[i]};
     }
 }
 

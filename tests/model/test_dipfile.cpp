@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <random>
 
@@ -161,6 +162,24 @@ TEST(DipFile, PoleVectors)
     EXPECT_NEAR(data.poleVector[0].z, std::sqrt(3.0) / 2, 1e-12);
     EXPECT_NEAR(data.poleVector[1].y, 0.5, 1e-12);
     EXPECT_NEAR(data.poleVector[2].z, 1, 1e-12);
+    EXPECT_GT(data.poleVector[1].x, 0); // due north keeps a trace of east from pi cut short
+
+    // A well longer than the blocks the vectors are computed in, against the plain formula.
+    constexpr double kPi = 3.14159265358979;
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> angle(0, 360);
+    QByteArray text;
+    for (int i = 0; i < 700; ++i)
+        text += QByteArray::number(i) + ' ' + QByteArray::number(angle(random) / 4, 'f', 4) + ' ' +
+                QByteArray::number(angle(random), 'f', 4) + " A\n";
+    const DipDataSet well = read(text);
+    for (int i = 0; i < well.count(); ++i) {
+        const double dip = well.dipRaw[i] * kPi / 180;
+        const double azimuth = well.azimuthRaw[i] * kPi / 180;
+        EXPECT_NEAR(well.poleVector[i].x, std::cos(kPi / 2 - azimuth) * std::sin(dip), 1e-15);
+        EXPECT_NEAR(well.poleVector[i].y, std::cos(azimuth) * std::sin(dip), 1e-15);
+        EXPECT_NEAR(well.poleVector[i].z, std::cos(dip), 1e-15);
+    }
 }
 
 TEST(DipFile, RefusedInput)
