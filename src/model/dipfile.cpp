@@ -108,14 +108,21 @@ void readReadings(ListReader &reader, std::vector<DepthKey> &keys, DipDataSet &d
     while (!reader.atEnd()) {
         if (++n > kMaxReadings)
             throw FormatError("more than 25000 readings");
-        const std::optional<double> depth = reader.readNumericField();
-        if (!depth) {
-            --n; // a header word: try the next field as a depth
-            continue;
+        // Depth, dip and azimuth: nearly always three plain decimals, read in one go.
+        double numbers[3];
+        int read = reader.readPlainNumbers(numbers, 3);
+        if (read == 0) {
+            if (!reader.readNumericField(numbers[0])) {
+                --n; // a header word: try the next field as a depth
+                continue;
+            }
+            read = 1;
         }
-        keys.push_back({*depth, n - 1});
-        data.dipRaw.push_back(reader.readNumber());
-        data.azimuthRaw.push_back(reader.readNumber());
+        for (; read < 3; ++read)
+            numbers[read] = reader.readNumber();
+        keys.push_back({numbers[0], n - 1});
+        data.dipRaw.push_back(numbers[1]);
+        data.azimuthRaw.push_back(numbers[2]);
         data.quality.push_back(reader.readField());
     }
 }

@@ -4,7 +4,10 @@
 
 #include <QByteArray>
 
-#include <optional>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 class QIODevice;
 
@@ -30,8 +33,18 @@ public:
     Loose readField();
     // The next field as a number; throws ConversionError when it is text that is no number.
     double readNumber();
-    // The next field as a number when it is numeric (Loose::isNumeric), else nullopt.
-    std::optional<double> readNumericField();
+    // Reads the next field; true, with its value in number, when it is numeric
+    // (Loose::isNumeric).
+    bool readNumericField(double &number);
+    // Reads up to count fields into values while they are plain decimals of at most eight
+    // bytes, each past its separator, and gives the number read; of the field that stops it
+    // only the separators before it are read. It stops early within the last eight bytes of
+    // the text; readNumber and readNumericField read any field. Inline, with readNumber and
+    // readNumericField: a file's reading loop then keeps its place in the text in a register. (Here
+    // and in readNumericField a count or a bool and out values, not an optional: GCC copies an
+    // optional through the stack in halves that the processor cannot forward, which cost a tenth of
+    // a dip file's import.)
+    int readPlainNumbers(double *values, int count);
     // The rest of the current line, without its line end; throws FormatError at the end.
     QString readLine();
 
@@ -52,11 +65,178 @@ private:
     };
     Field scanField();
     static const char *scanNumber(const char *p, const char *end, Field &field);
+    // readNumber and readNumericField for a field of any kind.
+    double readNumberInFull();
+    bool readNumericFieldInFull(double &number);
     void skipSeparatorsBeforeField();
     static QString decode(const char *begin, const char *end);
 
     const QByteArray data_; // const: indexing never checks for a detach
     qsizetype pos_ = 0;
 };
+
+// The reading of plain decimals, nearly every field of a dip file, is inline: where a field
+// begins depends on where the one before it ended, and a call per field would put its place
+// in the text through memory on that path.
+namespace listinput {
+
+// What each byte is to the list input, looked up once per byte while scanning.
+enum ByteClass : std::uint8_t {
+    kBlank = 1,   // blank or tab
+    kLineEnd = 2, // CR or LF
+    kComma = 4,
+    kNumberStart = 8, // digit, sign or decimal point
+};
+inline constexpr std::uint8_t kSeparator = kBlank | kLineEnd;          // skipped before a field
+inline constexpr std::uint8_t kNumberEnd = kBlank | kLineEnd | kComma; // ends a number field
+
+inline constexpr auto kByteClasses = [] {
+    std::array<std::uint8_t, 256> table{};
+    table[' '] = table['\t'] = kBlank;
+    table['\r'] = table['\n'] = kLineEnd;
+    table[','] = kComma;
+    for (int c = '0'; c <= '9'; ++c)
+        table[c] = kNumberStart;
+    table['-'] = table['+'] = table['.'] = kNumberStart;
+    return table;
+}();
+
+inline std::uint8_t classOf(char c)
+{
+    return kByteClasses[std::uint8_t(c)];
+}
+
+inline constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+inline const char *skipSeparators(const char *p, const char *end)
+{
+    while (p < end && (classOf(*p) & kSeparator))
+        ++p;
+    return p;
+}
+
+// After a field: blanks, then at most one comma or one line end belong to it.
+inline const char *skipFieldEnd(const char *p, const char *end)
+{
+    while (p < end && (classOf(*p) & kBlank))
+        ++p;
+    if (p < end && *p == ',')
+        return p + 1;
+    if (p < end && *p == '\r')
+        ++p;
+    if (p < end && *p == '\n')
+        ++p;
+    return p;
+}
+
+// A plain decimal of at most eight bytes, digits with an optional point, read from the eight
+// bytes at p without a branch per byte: a loop over the digits guesses its own end wrong on
+// nearly every field, as their lengths vary from reading to reading. Needs nine readable bytes.
+// False when the bytes hold no such decimal ending at a blank, tab, comma or line end; then the
+// byte loop decides.
+inline bool readShortDecimal(const char *p, std::uint64_t *mantissa, int *length, int *decimals)
+{
+    if constexpr (std::endian::native != std::endian::little)
+        return false;
+    constexpr std::uint64_t kEachByte = 0x0101010101010101;
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word); // p[i] is byte i, counted from the low end
+    const std::uint64_t values = word ^ (kEachByte * '0'); // a digit becomes 0..9
+    // The high bit of each byte that is no digit. A byte's carry can only spoil the bytes after
+    // it, and only a marked byte other than a point carries, so the marks are right up to the
+    // first non-digit that is no point, which is as far as they are used.
+    const std::uint64_t nonDigits = ((values + kEachByte * 0x76) | values) & (kEachByte * 0x80);
+    const auto firstMarked = [](std::uint64_t marks) {
+        return marks ? std::countr_zero(marks) / 8 : 8; // 8: the field runs on past the word
+    };
+    int end = firstMarked(nonDigits);
+    int point = -1;
+    if (end < 8 && p[end] == '.') {
+        point = end;
+        end = point < 7 ? firstMarked(nonDigits & (~std::uint64_t(0) << (8 * point + 8))) : 8;
+    }
+    if (!(classOf(p[end]) & kNumberEnd))
+        return false;
+    std::uint64_t digits = word;
+    int count = end;
+    if (point >= 0) { // close the gap of the point
+        const std::uint64_t before = (std::uint64_t(1) << (8 * point)) - 1;
+        digits = (digits & before) | ((digits >> 8) & ~before);
+        --count;
+    }
+    if (count == 0)
+        return false;
+    // Shifted up so that zero bytes, taken as leading zeros, fill the places of the missing
+    // digits; then pairs, fours and the eight digits are combined by three multiplications.
+    digits <<= 8 * (8 - count);
+    digits = ((digits & 0x0F0F0F0F0F0F0F0F) * 2561) >> 8;
+    digits = ((digits & 0x00FF00FF00FF00FF) * 6553601) >> 16;
+    *mantissa = ((digits & 0x0000FFFF0000FFFF) * 42949672960001) >> 32;
+    *length = end;
+    *decimals = point >= 0 ? end - point - 1 : 0;
+    return true;
+}
+
+// The signed short decimal at p, when there is one: its value and where it ends. Both
+// operands of the division are exact doubles, so the quotient is the correctly rounded value,
+// the same that from_chars gives.
+inline const char *readSignedShortDecimal(const char *p, const char *end, double *value)
+{
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+'))
+        ++p;
+    std::uint64_t mantissa = 0;
+    int length = 0;
+    int decimals = 0;
+    if (end - p <= 8 || !readShortDecimal(p, &mantissa, &length, &decimals))
+        return nullptr;
+    const double magnitude = double(mantissa) / kPowersOfTen[decimals];
+    *value = negative ? -magnitude : magnitude;
+    return p + length;
+}
+
+} // namespace listinput
+
+inline double ListReader::readNumber()
+{
+    double number;
+    return readPlainNumbers(&number, 1) == 1 ? number : readNumberInFull();
+}
+
+inline bool ListReader::readNumericField(double &number)
+{
+    return readPlainNumbers(&number, 1) == 1 || readNumericFieldInFull(number);
+}
+
+inline void ListReader::skipSeparatorsBeforeField()
+{
+    const char *const data = data_.constData();
+    pos_ = listinput::skipSeparators(data + pos_, data + data_.size()) - data;
+}
+
+inline bool ListReader::atEnd()
+{
+    skipSeparatorsBeforeField();
+    return pos_ >= data_.size();
+}
+
+inline int ListReader::readPlainNumbers(double *values, int count)
+{
+    // The place in the text stays in a register from field to field.
+    const char *const data = data_.constData();
+    const char *const end = data + data_.size();
+    const char *p = data + pos_;
+    int read = 0;
+    for (; read < count; ++read) {
+        p = listinput::skipSeparators(p, end);
+        const char *const fieldEnd = listinput::readSignedShortDecimal(p, end, &values[read]);
+        if (!fieldEnd)
+            break;
+        p = listinput::skipFieldEnd(fieldEnd, end);
+    }
+    pos_ = p - data;
+    return read;
+}
 
 } // namespace strativa

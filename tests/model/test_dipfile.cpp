@@ -50,6 +50,13 @@ TEST(DipFile, HeaderLineIsSkipped)
     EXPECT_EQ(headed.dipRaw, plain.dipRaw);
     EXPECT_EQ(commaHeaded.azimuthRaw, plain.azimuthRaw);
     EXPECT_EQ(qualities(headed), qualities(plain));
+
+    // The same readings with numbers in forms that take the long way, in every column.
+    const DipDataSet spelled = read("Depth\r\n1.0e3 5.0 9e1 A\r\n+1001 0.6e1 +91 \"B\"");
+    EXPECT_EQ(spelled.depth, plain.depth);
+    EXPECT_EQ(spelled.dipRaw, plain.dipRaw);
+    EXPECT_EQ(spelled.azimuthRaw, plain.azimuthRaw);
+    EXPECT_EQ(qualities(spelled), qualities(plain));
 }
 
 TEST(DipFile, ReadingsComeOutInDepthOrder)

@@ -20,6 +20,54 @@ std::vector<Loose> allFields(const char *text)
     return fields;
 }
 
+struct FieldCase
+{
+    const char *input;
+    Loose expected;
+};
+const FieldCase kFieldCases[] = {
+    {"12.5", 12.5},
+    {"-3", -3.0},
+    {"+4", 4.0},
+    {".5", 0.5},
+    {"1e3", 1000.0},
+    {"A", "A"},
+    {"\"quoted, text\"", "quoted, text"},
+    {"\"42\"", "42"},                                 // quoted digits stay text, but numeric text
+    {"words and more words", "words and more words"}, // text runs to the line end
+    {"12abc", "12abc"},                               // begins like a number, is not one
+    {"-", "-"},
+    {"+-5", "+-5"},
+    {"1.2.3", "1.2.3"},
+    {"5.", 5.0},
+    {"-0.25", -0.25},
+    {"4000.35", 4000.35},
+    {"12345678901234567890", 12345678901234567890.0},
+    {"-inf", "-inf"},
+    {"  A  ", "A"},
+    {"+.5", 0.5},
+    {"-.5", -0.5},
+    {".", "."},
+    {"5.5.", "5.5."},
+    {"1.5e", "1.5e"},
+    {"1234567", 1234567.0},
+    {"12345678", 12345678.0},
+    {"123456.7", 123456.7},
+    {".1234567", 0.1234567},
+    {"1234567.", 1234567.0},
+    {"12345.678", 12345.678},
+    {"12.5\"", "12.5\""},
+};
+
+// Each field at the very end of the input and with more input after it: numbers are read
+// eight bytes at a time where eight bytes are left, and a letter alone before a comma or a
+// line end takes a short path.
+std::vector<std::string> inputsOf(const FieldCase &c)
+{
+    return {c.input, c.input + std::string("\t \r\n   "), c.input + std::string(","),
+            c.input + std::string("\r\n")};
+}
+
 } // namespace
 
 TEST(ListReader, SeparatorsAndLineStructure)
@@ -33,54 +81,46 @@ TEST(ListReader, SeparatorsAndLineStructure)
 
 TEST(ListReader, FieldKinds)
 {
-    struct Case
-    {
-        const char *input;
-        Loose expected;
-    };
-    const Case cases[] = {
-        {"12.5", 12.5},
-        {"-3", -3.0},
-        {"+4", 4.0},
-        {".5", 0.5},
-        {"1e3", 1000.0},
-        {"A", "A"},
-        {"\"quoted, text\"", "quoted, text"},
-        {"\"42\"", "42"}, // quoted digits stay text, but numeric text
-        {"words and more words", "words and more words"}, // text runs to the line end
-        {"12abc", "12abc"},                               // begins like a number, is not one
-        {"-", "-"},
-        {"+-5", "+-5"},
-        {"1.2.3", "1.2.3"},
-        {"5.", 5.0},
-        {"-0.25", -0.25},
-        {"4000.35", 4000.35},
-        {"12345678901234567890", 12345678901234567890.0},
-        {"-inf", "-inf"},
-        {"  A  ", "A"},
-        {"+.5", 0.5},
-        {"-.5", -0.5},
-        {".", "."},
-        {"5.5.", "5.5."},
-        {"1.5e", "1.5e"},
-        {"1234567", 1234567.0},
-        {"12345678", 12345678.0},
-        {"123456.7", 123456.7},
-        {".1234567", 0.1234567},
-        {"1234567.", 1234567.0},
-        {"12345.678", 12345.678},
-        {"12.5\"", "12.5\""},
-    };
-    // Each field once at the very end of the input and once with more input after it: numbers
-    // are read eight bytes at a time where eight bytes are left.
-    for (const Case &c : cases) {
-        for (const std::string &input :
-             {std::string(c.input), c.input + std::string("\t \r\n   ")}) {
+    for (const FieldCase &c : kFieldCases) {
+        for (const std::string &input : inputsOf(c)) {
             const auto fields = allFields(input.c_str());
             ASSERT_EQ(fields.size(), 1u) << input;
             EXPECT_EQ(fields[0], c.expected) << input;
         }
     }
+}
+
+TEST(ListReader, NumberReadsAgreeWithTheField)
+{
+    for (const FieldCase &c : kFieldCases) {
+        for (const std::string &input : inputsOf(c)) {
+            const QByteArray bytes(input.c_str());
+            double number = -1;
+            ListReader plain(bytes);
+            if (plain.readPlainNumbers(&number, 2) == 1) {
+                EXPECT_EQ(Loose(number), c.expected) << input;
+                EXPECT_TRUE(plain.atEnd()) << input;
+            } else {
+                EXPECT_EQ(plain.readField(), c.expected) << input; // the field is still there
+            }
+
+            ListReader numeric(bytes);
+            EXPECT_EQ(numeric.readNumericField(number), c.expected.isNumeric()) << input;
+            if (c.expected.isNumeric()) {
+                EXPECT_EQ(number, c.expected.toDouble()) << input;
+            }
+            EXPECT_TRUE(numeric.atEnd()) << input;
+        }
+    }
+    // Plain numbers are read until the first field that is not one (the last few bytes of a
+    // text always go the long way).
+    ListReader reader{QByteArray("1.5, -2\r\n 3 4e1 5\n\n\n\n\n\n\n\n\n\n")};
+    double numbers[4] = {};
+    EXPECT_EQ(reader.readPlainNumbers(numbers, 4), 3);
+    EXPECT_EQ(numbers[2], 3);
+    EXPECT_EQ(reader.readNumber(), 40);
+    EXPECT_EQ(reader.readPlainNumbers(numbers, 4), 1);
+    EXPECT_TRUE(reader.atEnd());
 }
 
 TEST(ListReader, DecimalsReadExactlyAsTheStandardParserReadsThem)
