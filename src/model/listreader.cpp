@@ -6,11 +6,9 @@
 #include <QStringDecoder>
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace strativa {
 

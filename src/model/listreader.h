@@ -39,11 +39,10 @@ public:
     // Reads up to count fields into values while they are plain decimals of at most eight
     // bytes, each past its separator, and gives the number read; of the field that stops it
     // only the separators before it are read. It stops early within the last eight bytes of
-    // the text; readNumber and readNumericField read any field. Inline, with readNumber and
-    // readNumericField: a file's reading loop then keeps its place in the text in a register. (Here
-    // and in readNumericField a count or a bool and out values, not an optional: GCC copies an
-    // optional through the stack in halves that the processor cannot forward, which cost a tenth of
-    // a dip file's import.)
+    // the text; readNumber and readNumericField read any field. These three are inline, so
+    // that a file's reading loop keeps its place in the text in a register. (A count or a bool
+    // and out values, not an optional: GCC copies an optional through the stack in halves that
+    // the processor cannot forward, which cost a tenth of a dip file's import.)
     int readPlainNumbers(double *values, int count);
     // The rest of the current line, without its line end; throws FormatError at the end.
     QString readLine();
