@@ -1,5 +1,7 @@
 #include "smoothing.h"
 
+#include "model/vectormath.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -130,43 +132,84 @@ private:
     std::array<std::vector<double>, 3> sorted_;
 };
 
-// Dip and azimuth of the averaged vector. The case order decides the edges: a vector due
-// north gives 360 rather than 0, a vertical one (a flat bed) gives 90. False for a vector
-// pointing straight down, whose dip the formula cannot give.
-bool dipAndAzimuth(double sx, double sy, double sz, double &dip, double &azimuth)
+// Dip and azimuth of the averaged vectors, a block of readings at a time, so that the
+// arctangents of a whole block are taken in one go (see vectormath.h).
+class DirectionBlock
 {
-    const double r = std::sqrt(sx * sx + sy * sy + sz * sz);
-    if (r != 0) {
-        sx /= r;
-        sy /= r;
-        sz /= r;
+public:
+    explicit DirectionBlock(DipDataSet &data) : data_(data) {}
+
+    // Takes the averaged vector of reading i. False for a vector pointing straight down, whose
+    // dip the formula cannot give; the readings taken before it have their values then.
+    bool add(int i, double sx, double sy, double sz)
+    {
+        const double r = std::sqrt(sx * sx + sy * sy + sz * sz);
+        if (r != 0) {
+            sx /= r;
+            sy /= r;
+            sz /= r;
+        }
+        double dipTangent = 0;
+        if (sz != 1) {
+            const double radicand = 1 - sz * sz;
+            if (!(radicand > 0)) {
+                finish();
+                return false;
+            }
+            dipTangent = -sz / std::sqrt(radicand);
+        }
+        index_[n_] = i;
+        east_[n_] = sx;
+        north_[n_] = sy;
+        up_[n_] = sz;
+        dipTangent_[n_] = dipTangent;
+        azimuthTangent_[n_] = sy != 0 ? sx / sy : 0;
+        if (++n_ == kSize)
+            finish();
+        return true;
     }
 
-    if (sz != 1) {
-        const double radicand = 1 - sz * sz;
-        if (!(radicand > 0))
-            return false;
-        dip = degrees(std::atan(-sz / std::sqrt(radicand)) + 2 * std::atan(1.0));
-    } else {
-        dip = 0;
+    // Writes the dips and azimuths of the readings taken so far.
+    void finish()
+    {
+        arctangents(dipTangent_.data(), dipTangent_.data(), std::size_t(n_));
+        arctangents(azimuthTangent_.data(), azimuthTangent_.data(), std::size_t(n_));
+        for (int k = 0; k < n_; ++k) {
+            const int i = index_[k];
+            data_.dipShown[i] = up_[k] != 1 ? degrees(dipTangent_[k] + kHalfPi) : 0;
+            data_.azimuthShown[i] = azimuth(east_[k], north_[k], azimuthTangent_[k]);
+        }
+        n_ = 0;
     }
 
-    double a = 0;
-    if (sx >= 0 && sy > 0)
-        a = degrees(std::atan(sx / sy));
-    if (sx <= 0 && sy > 0)
-        a = degrees(std::atan(sx / sy)) + 360;
-    if (sx <= 0 && sy < 0)
-        a = degrees(std::atan(sx / sy)) + 180;
-    if (sx >= 0 && sy < 0)
-        a = degrees(std::atan(sx / sy)) + 180;
-    if (sx >= 0 && sy == 0)
-        a = 90;
-    if (sx < 0 && sy == 0)
-        a = 270;
-    azimuth = a;
-    return true;
-}
+private:
+    // The case order decides the edges: a vector due north gives 360 rather than 0, a
+    // vertical one (a flat bed) gives 90.
+    static double azimuth(double sx, double sy, double arctangent)
+    {
+        double a = 0;
+        if (sx >= 0 && sy > 0)
+            a = degrees(arctangent);
+        if (sx <= 0 && sy > 0)
+            a = degrees(arctangent) + 360;
+        if (sx <= 0 && sy < 0)
+            a = degrees(arctangent) + 180;
+        if (sx >= 0 && sy < 0)
+            a = degrees(arctangent) + 180;
+        if (sx >= 0 && sy == 0)
+            a = 90;
+        if (sx < 0 && sy == 0)
+            a = 270;
+        return a;
+    }
+
+    static constexpr int kSize = 256;
+    static inline const double kHalfPi = 2 * std::atan(1.0);
+    DipDataSet &data_;
+    int n_ = 0;
+    std::array<int, kSize> index_;
+    std::array<double, kSize> east_, north_, up_, dipTangent_, azimuthTangent_;
+};
 
 } // namespace
 
@@ -194,6 +237,7 @@ bool smoothData(DipDataSet &data, const SmoothingParams &params)
     const PoleVector *const poles = data.poleVector.data();
     const int last = data.lastIndex();
     SortedWindow window(data);
+    DirectionBlock directions(data);
     // The depth window's edges only move down the well from one reading to the next, since
     // the readings are in depth order: each search goes on from where the last one stopped.
     int depthLo = 0;
@@ -238,9 +282,10 @@ bool smoothData(DipDataSet &data, const SmoothingParams &params)
                 }
             }
         }
-        if (!dipAndAzimuth(sx, sy, sz, data.dipShown[i], data.azimuthShown[i]))
+        if (!directions.add(i, sx, sy, sz))
             return false;
     }
+    directions.finish();
     return true;
 }
 

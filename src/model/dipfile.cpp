@@ -2,7 +2,7 @@
 
 #include "errors.h"
 #include "listreader.h"
-#include "sincos.h"
+#include "vectormath.h"
 
 #include <QFile>
 

@@ -167,6 +167,25 @@ TEST(Smoothing, DueNorthAfterAveragingIsThreeSixty)
     EXPECT_NEAR(single.azimuthShown[0], 0, 1e-9);
 }
 
+TEST(Smoothing, AnAverageStraightDownStopsItWhereItIs)
+{
+    // Reading 280 of 300 points straight down (a dip of 180): the readings before it have
+    // their smoothed values, it and those after keep what they showed.
+    std::vector<Reading> rows;
+    for (int i = 0; i < 300; ++i)
+        rows.push_back({100.0 + i, i == 280 ? 180.0 : 10.0 + i % 50, double(i % 360)});
+    DipDataSet data = readings(rows);
+    std::fill(data.dipShown.begin(), data.dipShown.end(), -1);
+    std::fill(data.azimuthShown.begin(), data.azimuthShown.end(), -1);
+    EXPECT_FALSE(smoothData(data, params(false, false, "1")));
+    for (int i : {0, 255, 256, 279})
+        expectShown(data, i, meanOf(data, {i}));
+    for (int i : {280, 281, 299}) {
+        EXPECT_EQ(data.dipShown[i], -1) << i;
+        EXPECT_EQ(data.azimuthShown[i], -1) << i;
+    }
+}
+
 TEST(Smoothing, OffRestoresTheFileValuesExactly)
 {
     DipDataSet data =

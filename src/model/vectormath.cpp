@@ -1,4 +1,4 @@
-#include "sincos.h"
+#include "vectormath.h"
 
 #include <bit>
 #include <cmath>
@@ -96,6 +96,52 @@ template <bool kWithSines>
     }
 }
 
+// atan of x in the classic public-domain way: |x| is taken to a value t of at most 7/16
+// through atan(|x|) = atan(c) + atan((|x| - c) / (1 + c|x|)) for c = 0, 1/2, 1, 3/2 or
+// infinity, chosen by the size of |x|; an odd polynomial gives atan(t). Each choice here is a
+// set of coefficients, picked without a branch.
+[[gnu::always_inline]] inline double kernelAtan(double x)
+{
+    // atan(c), as a head and a tail, for the five choices of c.
+    static constexpr double atanHead[] = {0, 4.63647609000806093515e-01, 7.85398163397448278999e-01,
+                                          9.82793723247329054082e-01, 1.57079632679489655800e+00};
+    static constexpr double atanTail[] = {0, 2.26987774529616870924e-17, 3.06161699786838301793e-17,
+                                          1.39033110312309984516e-17, 6.12323399573676603587e-17};
+    constexpr double t0 = 3.33333333333329318027e-01;
+    constexpr double t1 = -1.99999999998764832476e-01;
+    constexpr double t2 = 1.42857142725034663711e-01;
+    constexpr double t3 = -1.11111104054623557880e-01;
+    constexpr double t4 = 9.09088713343650656196e-02;
+    constexpr double t5 = -7.69187620504482999495e-02;
+    constexpr double t6 = 6.66107313738753120669e-02;
+    constexpr double t7 = -5.83357013379057348645e-02;
+    constexpr double t8 = 4.97687799461593236017e-02;
+    constexpr double t9 = -3.65315727442169155270e-02;
+    constexpr double t10 = 1.62858201153657823623e-02;
+
+    const double a = std::fabs(x);
+    // t = (scale * a - shift) / (base + slope * a): a itself, (2a - 1) / (2 + a),
+    // (a - 1) / (1 + a), (a - 1.5) / (1 + 1.5a) or -1 / a. Each step up the choices is a mask
+    // of all ones or none, which vectorises where a table look-up would not.
+    const std::uint64_t above[] = {0 - std::uint64_t(a >= 0.4375), 0 - std::uint64_t(a >= 0.6875),
+                                   0 - std::uint64_t(a >= 1.1875), 0 - std::uint64_t(a >= 2.4375)};
+    const auto chosen = [&above](const double(&values)[5]) {
+        const double upToHalf = pick(above[0], values[1], values[0], 0);
+        const double upToOne = pick(above[1], values[2], upToHalf, 0);
+        return pick(above[3], values[4], pick(above[2], values[3], upToOne, 0), 0);
+    };
+    // The last numerator is -1 as it stands: 0 * a would make it NaN for an infinite a.
+    const double numerator =
+        pick(above[3], -1, chosen({1, 2, 1, 1, 1}) * a - chosen({0, 1, 1, 1.5, 1}), 0);
+    const double t = numerator / (chosen({1, 2, 1, 1, 0}) + chosen({0, 1, 1, 1.5, 1}) * a);
+    const double z = t * t;
+    const double w = z * z;
+    const double odd = z * (t0 + w * (t2 + w * (t4 + w * (t6 + w * (t8 + w * t10)))));
+    const double even = w * (t1 + w * (t3 + w * (t5 + w * (t7 + w * t9))));
+    const double atanA = chosen(atanHead) - ((t * (odd + even) - chosen(atanTail)) - t);
+    return std::copysign(atanA, x);
+}
+
 } // namespace
 
 // Where the processor has them, the columns run four angles at a time in the 256-bit vector
@@ -110,6 +156,12 @@ STRATIVA_VECTOR_CLONES void sinCos(const double *angles, double *sines, double *
                                    std::size_t count)
 {
     evaluate<true>(angles, sines, cosines, count);
+}
+
+STRATIVA_VECTOR_CLONES void arctangents(const double *values, double *angles, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        angles[i] = kernelAtan(values[i]);
 }
 
 STRATIVA_VECTOR_CLONES void cosines(const double *angles, double *cosines, std::size_t count)

@@ -1,10 +1,11 @@
-#include "model/sincos.h"
+#include "model/vectormath.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -64,6 +65,34 @@ TEST(SinCos, ExactWhereTheValueIsExactAndCloseNearTheZeros)
     EXPECT_LE(ulpsApart(s[4], std::sin(kPi)), 1);
     EXPECT_EQ(s[5], std::sin(1e300));
     EXPECT_EQ(c[5], std::cos(1e300));
+}
+
+TEST(Arctangents, WithinOneUnitOfTheLibraryAndExactAtTheEdges)
+{
+    // Each range reaches over some of the bounds where the reduction changes (7/16, 11/16,
+    // 19/16, 39/16) or beyond all of them.
+    const double ranges[][2] = {{-0.5, 0.5}, {-3, 3}, {-1e4, 1e4}, {-1e-9, 1e-9}, {1e20, 1e300}};
+    std::mt19937_64 random(11);
+    for (const auto &range : ranges) {
+        std::uniform_real_distribution<double> value(range[0], range[1]);
+        std::vector<double> x(3001), a(x.size());
+        for (double &v : x)
+            v = value(random);
+        arctangents(x.data(), a.data(), x.size());
+        for (std::size_t i = 0; i < x.size(); ++i)
+            ASSERT_LE(ulpsApart(a[i], std::atan(x[i])), 1) << x[i];
+    }
+
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<double> x = {0, -0.0, 1, -1, 0.4375, 2.4375, inf, -inf};
+    std::vector<double> a(x.size());
+    arctangents(x.data(), a.data(), x.size());
+    for (std::size_t i = 0; i < x.size(); ++i)
+        EXPECT_EQ(a[i], std::atan(x[i])) << x[i];
+    EXPECT_TRUE(std::signbit(a[1]));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    arctangents(&nan, a.data(), 1);
+    EXPECT_TRUE(std::isnan(a[0]));
 }
 
 } // namespace
