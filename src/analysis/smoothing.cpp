@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace strativa {
 
 namespace {
@@ -87,12 +91,25 @@ private:
     }
 
     // Positions in a sorted list are found by counting rather than by a binary search: on the
-    // short lists of a typical window the count runs without branches.
+    // short lists of a typical window the count runs without branches, two entries at a time
+    // (the compiler makes no vector code of it for SSE2 by itself).
     static std::ptrdiff_t countBelow(const std::vector<double> &list, double value)
     {
+        const double *const entries = list.data();
+        const std::size_t size = list.size();
+        std::size_t i = 0;
         std::ptrdiff_t count = 0;
-        for (double entry : list)
-            count += entry < value;
+#if defined(__SSE2__)
+        const __m128d bound = _mm_set1_pd(value);
+        __m128i counts = _mm_setzero_si128(); // each lane minus one per entry below
+        for (; i + 2 <= size; i += 2) {
+            const __m128d below = _mm_cmplt_pd(_mm_loadu_pd(entries + i), bound);
+            counts = _mm_sub_epi64(counts, _mm_castpd_si128(below));
+        }
+        count = _mm_cvtsi128_si64(counts) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(counts, counts));
+#endif
+        for (; i < size; ++i)
+            count += entries[i] < value;
         return count;
     }
 
@@ -106,24 +123,22 @@ private:
         list.insert(list.begin() + countBelow(list, value), value);
     }
 
-    // Takes one occurrence of out from the list and puts in in its sorted place, moving only
-    // the entries between the two places.
+    // Takes one occurrence of out from the list and puts in in its sorted place: the entries
+    // between the two places move up or down by one, in a loop of its own rather than by a
+    // call to memmove, which costs more than the few entries it would move.
     static void replace(std::vector<double> &list, double out, double in)
     {
-        std::ptrdiff_t belowOut = 0;
-        std::ptrdiff_t belowIn = 0;
-        for (double entry : list) {
-            belowOut += entry < out;
-            belowIn += entry < in;
+        double *const entries = list.data();
+        const std::ptrdiff_t last = std::ptrdiff_t(list.size()) - 1;
+        std::ptrdiff_t k = countBelow(list, out); // where out is
+        if (in < out) {
+            for (; k > 0 && entries[k - 1] > in; --k)
+                entries[k] = entries[k - 1];
+        } else {
+            for (; k < last && entries[k + 1] < in; ++k)
+                entries[k] = entries[k + 1];
         }
-        const std::ptrdiff_t from = belowOut;
-        const std::ptrdiff_t to = belowIn - (out < in ? 1 : 0);
-        const auto begin = list.begin();
-        if (to < from)
-            std::copy_backward(begin + to, begin + from, begin + from + 1);
-        else if (to > from)
-            std::copy(begin + from + 1, begin + to + 1, begin + from);
-        begin[to] = in;
+        entries[k] = in;
     }
 
     const DipDataSet &data_;
