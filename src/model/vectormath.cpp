@@ -120,9 +120,9 @@ template <bool kWithSines>
     constexpr double t10 = 1.62858201153657823623e-02;
 
     const double a = std::fabs(x);
-    // t = (scale * a - shift) / (base + slope * a): a itself, (2a - 1) / (2 + a),
-    // (a - 1) / (1 + a), (a - 1.5) / (1 + 1.5a) or -1 / a. Each step up the choices is a mask
-    // of all ones or none, which vectorises where a table look-up would not.
+    // t is a itself, (2a - 1) / (2 + a), (a - 1) / (1 + a), (a - 1.5) / (1 + 1.5a) or -1 / a,
+    // one quotient whose four coefficients are chosen. Each step up the choices is a mask of all
+    // ones or none, which vectorises where a table look-up would not.
     const std::uint64_t above[] = {0 - std::uint64_t(a >= 0.4375), 0 - std::uint64_t(a >= 0.6875),
                                    0 - std::uint64_t(a >= 1.1875), 0 - std::uint64_t(a >= 2.4375)};
     const auto chosen = [&above](const double(&values)[5]) {
