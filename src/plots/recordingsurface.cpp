@@ -83,4 +83,12 @@ const RecordingSurface::Op *RecordingSurface::findText(const QString &text) cons
     return nullptr;
 }
 
+const RecordingSurface::Op *RecordingSurface::findTextStarting(const QString &start) const
+{
+    for (const Op &op : ops_)
+        if (op.kind == Kind::Text && op.text.startsWith(start))
+            return &op;
+    return nullptr;
+}
+
 } // namespace strativa

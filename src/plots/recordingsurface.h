@@ -45,6 +45,8 @@ public:
     std::vector<Op> opsOf(Kind kind) const;
     // The first text operation with exactly this text, or null.
     const Op *findText(const QString &text) const;
+    // The first text operation whose text begins with start, or null.
+    const Op *findTextStarting(const QString &start) const;
     void clearLog() { ops_.clear(); }
 
 private:

@@ -43,13 +43,6 @@ struct Drawn
 
     std::vector<Op> readings() const { return surface.opsOf(Kind::Circle); }
     const Op *text(const QString &text) const { return surface.findText(text); }
-    const Op *textStarting(const QString &start) const
-    {
-        for (const Op &op : surface.ops())
-            if (op.kind == Kind::Text && op.text.startsWith(start))
-                return &op;
-        return nullptr;
-    }
 };
 
 std::unique_ptr<Drawn> draw(const Project &project, const QString &smoothing = QString())
@@ -157,7 +150,7 @@ TEST(DvaPlot, CaptionRowsMakeRoomForTheFoldReadout)
         if (c.smoothed) {
             EXPECT_DOUBLE_EQ(smoothingText->y1, rowY(c.smoothingRow));
         }
-        EXPECT_EQ(drawn->textStarting(QStringLiteral("Long Dir")) != nullptr, c.curves);
+        EXPECT_EQ(drawn->surface.findTextStarting(QStringLiteral("Long Dir")) != nullptr, c.curves);
         EXPECT_EQ(drawn->overlay.empty(), !c.curves);
     }
 }
@@ -221,7 +214,7 @@ TEST(DvaPlot, FoldReadoutAndDirectionLetters)
         ASSERT_NE(type, nullptr);
         EXPECT_DOUBLE_EQ(type->x1, kLeft);
         EXPECT_DOUBLE_EQ(type->y1, rowY(4));
-        const Op *vertex = drawn->textStarting(QStringLiteral("Vertex Angle"));
+        const Op *vertex = drawn->surface.findTextStarting(QStringLiteral("Vertex Angle"));
         ASSERT_EQ(vertex != nullptr, c.row4[1] != nullptr);
         if (vertex) {
             EXPECT_EQ(vertex->text, QString::fromLatin1(c.row4[1]));

@@ -60,13 +60,6 @@ struct Drawn
         return result;
     }
     const Op *text(const QString &text) const { return surface.findText(text); }
-    bool printedStarting(const QString &start) const
-    {
-        for (const Op &op : surface.opsOf(Kind::Text))
-            if (op.text.startsWith(start))
-                return true;
-        return false;
-    }
 };
 
 std::unique_ptr<Drawn> draw(const Project &project, const QString &smoothing = QString())
@@ -223,8 +216,11 @@ TEST(TangentPlot, CaptionRowsAndFoldReadout)
         if (c.smoothed) {
             EXPECT_DOUBLE_EQ(smoothingText->y1, kBelow + (c.filterRow + 1) * kLine);
         }
-        EXPECT_EQ(drawn->printedStarting(QStringLiteral("Longitudinal Direction")), c.readout);
-        EXPECT_EQ(drawn->printedStarting(QStringLiteral("Cylindrical Fold")), c.readout);
+        const RecordingSurface &surface = drawn->surface;
+        EXPECT_EQ(surface.findTextStarting(QStringLiteral("Longitudinal Direction")) != nullptr,
+                  c.readout);
+        EXPECT_EQ(surface.findTextStarting(QStringLiteral("Cylindrical Fold")) != nullptr,
+                  c.readout);
         EXPECT_EQ(drawn->overlay.empty(), !c.readout);
     }
 }
