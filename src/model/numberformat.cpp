@@ -1,27 +1,53 @@
 #include "numberformat.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 
 namespace strativa {
 
+char *writeShortest(char *out, double value)
+{
+    // std::to_chars rounds exactly as %.15G does and drops trailing zeros the same way, but
+    // without printf's format parsing and locale look-ups, which took most of a text export.
+    char *end =
+        std::to_chars(out, out + kShortestMaxChars, value, std::chars_format::general, 15).ptr;
+    // The files spell the exponent and the odd infinity in capitals, as %G does ("1E+20",
+    // "1E-05", "-INF", "NAN"); the exponent has two digits at least in both.
+    for (char *c = out; c != end; ++c) {
+        if (*c >= 'a' && *c <= 'z')
+            *c = char(*c - 'a' + 'A');
+    }
+    // The files have always dropped the zero before the point.
+    char *zero = out + (*out == '-');
+    if (end - zero > 1 && zero[0] == '0' && zero[1] == '.') {
+        std::memmove(zero, zero + 1, std::size_t(end - zero - 1));
+        --end;
+    }
+    return end;
+}
+
 QString formatShortest(double value)
 {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    QString text = QString::fromLatin1(buffer);
-    // The files have always dropped the zero before the point.
-    if (text.startsWith(QLatin1String("0.")))
-        text.remove(0, 1);
-    else if (text.startsWith(QLatin1String("-0.")))
-        text.remove(1, 1);
-    // %G pads the exponent to two digits already ("1E+20", "1E-05"), as the files expect.
-    return text;
+    char buffer[kShortestMaxChars];
+    const char *end = writeShortest(buffer, value);
+    return QString::fromLatin1(buffer, end - buffer);
+}
+
+char *writePrinted(char *out, double value)
+{
+    if (!(value < 0))
+        *out++ = ' ';
+    char *end = writeShortest(out, value);
+    *end++ = ' ';
+    return end;
 }
 
 QString formatPrinted(double value)
 {
-    return (value < 0 ? QString() : QStringLiteral(" ")) + formatShortest(value) + u' ';
+    char buffer[kPrintedMaxChars];
+    const char *end = writePrinted(buffer, value);
+    return QString::fromLatin1(buffer, end - buffer);
 }
 
 QString formatPattern(double value, QStringView pattern)

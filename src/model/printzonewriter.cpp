@@ -9,11 +9,18 @@ namespace strativa {
 
 void PrintZoneWriter::number(double value)
 {
-    out_ += formatPrinted(value).toLatin1();
+    char buffer[kPrintedMaxChars];
+    const char *end = writePrinted(buffer, value);
+    out_.append(buffer, end - buffer);
 }
 
 void PrintZoneWriter::text(const QString &value)
 {
+    // Nearly every text written is a quality letter, which goes in without a conversion.
+    if (value.size() == 1 && value.front().unicode() < 128) {
+        out_ += char(value.front().unicode());
+        return;
+    }
     out_ += value.toUtf8();
 }
 

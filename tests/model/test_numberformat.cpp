@@ -3,6 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
 using namespace strativa;
 
 TEST(NumberFormat, Patterns)
@@ -43,6 +54,125 @@ TEST(NumberFormat, ShortestForm)
                           {1.0 / 3, ".333333333333333"}};
     for (const Case &c : cases)
         EXPECT_EQ(formatShortest(c.value), QString::fromLatin1(c.expected)) << c.value;
+}
+
+namespace {
+
+// The form the files have always had: printf's "%.15G" in the C locale without the zero
+// before the point.
+std::string referenceShortest(double value)
+{
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    std::string text = buffer;
+    const std::size_t zero = text.starts_with('-') ? 1 : 0;
+    if (text.compare(zero, 2, "0.") == 0)
+        text.erase(zero, 1);
+    return text;
+}
+
+double parsed(const std::string &text)
+{
+    return std::strtod(text.c_str(), nullptr);
+}
+
+} // namespace
+
+// Every number in the project and export files goes through the formatter, so it has to give
+// the bytes of the printf-based form it replaced, to the last digit and rounding, for any
+// double: the values are checked with both signs, through formatShortest and the writer.
+TEST(NumberFormat, ShortestFormIsThatOfPrintf)
+{
+    std::mt19937_64 random(19870412u);
+    std::deque<std::pair<const char *, std::vector<double>>> groups; // keeps references
+    const auto group = [&](const char *name) -> std::vector<double> & {
+        return groups.emplace_back(name, std::vector<double>()).second;
+    };
+
+    auto &bits = group("random bit patterns"); // every exponent, subnormals, odd NaNs
+    for (int i = 0; i < 30000; ++i)
+        bits.push_back(std::bit_cast<double>(std::uint64_t(random())));
+
+    // Depths, dips and azimuths as read from a file: a few digits and one to six decimals.
+    auto &decimals = group("decimals");
+    for (int i = 0; i < 30000; ++i) {
+        const int places = 1 + int(random() % 6);
+        const std::uint64_t digits = random() % std::uint64_t(std::pow(10.0, 1 + random() % 9));
+        decimals.push_back(double(digits) / std::pow(10.0, places));
+    }
+
+    // Whole numbers and halves of every length around the 15 digits shown, among them exact
+    // ties in the sixteenth digit that round to even ("1000000000000005" to "1E+15").
+    auto &whole = group("integers and halves");
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t n = random() >> (random() % 64);
+        whole.push_back(double(n));
+        whole.push_back(double(n) + 0.5);
+    }
+    for (double n : {999999999999999.0, 1e15, 1000000000000005.0, 1000000000000015.0,
+                     4503599627370495.0, 9007199254740992.0, 99999999999999.5, 100000000000000.5})
+        for (double step : {-2.0, -1.0, -0.5, 0.0, 0.5, 1.0, 2.0})
+            whole.push_back(n + step);
+
+    // Around the powers of ten the digits, and at 1E-05 and 1E+15 the form, change; the
+    // numbers just below round up to the next power or stay at fifteen nines.
+    auto &powers = group("near powers of ten");
+    for (int e = -324; e <= 308; ++e) {
+        for (const char *mantissa : {"1", "9.99999999999999", "9.999999999999995"}) {
+            double value = parsed(std::string(mantissa) + "e" + std::to_string(e));
+            for (int ulp = 0; ulp < 3; ++ulp)
+                value = std::nextafter(value, 0.0);
+            for (int ulp = 0; ulp < 7; ++ulp) {
+                powers.push_back(value);
+                value = std::nextafter(value, std::numeric_limits<double>::infinity());
+            }
+        }
+    }
+
+    // Sixteen digits ending in 5: the doubles nearest the halfway points, where a rounding off
+    // by one in the last place shows.
+    auto &halfway = group("near halfway in the sixteenth digit");
+    for (int i = 0; i < 10000; ++i) {
+        const std::uint64_t digits = 100000000000000 + random() % 900000000000000;
+        const int e = int(random() % 600) - 300;
+        const double value = parsed(std::to_string(digits) + "5e" + std::to_string(e - 15));
+        for (double neighbour : {std::nextafter(value, 0.0), value,
+                                 std::nextafter(value, std::numeric_limits<double>::infinity())})
+            halfway.push_back(neighbour);
+    }
+
+    using Limits = std::numeric_limits<double>;
+    group("extremes and specials") = {0.0,
+                                      Limits::denorm_min(),
+                                      Limits::min(),
+                                      std::nextafter(Limits::min(), 0.0),
+                                      Limits::max(),
+                                      Limits::epsilon(),
+                                      1e-300,
+                                      1e300,
+                                      Limits::infinity(),
+                                      Limits::quiet_NaN()};
+
+    for (const auto &[name, values] : groups) {
+        int mismatches = 0;
+        std::string examples;
+        for (double value : values) {
+            for (double number : {value, -value}) {
+                const std::string expected = referenceShortest(number);
+                const std::string printed = (number < 0 ? "" : " ") + expected + " ";
+                PrintZoneWriter out;
+                out.number(number);
+                const std::string shortest = formatShortest(number).toStdString();
+                if (shortest == expected && out.bytes().toStdString() == printed &&
+                    formatPrinted(number).toStdString() == printed)
+                    continue;
+                if (++mismatches <= 5)
+                    examples += "\n  " + expected + " written as \"" + shortest + "\", \"" +
+                                out.bytes().toStdString() + "\"";
+            }
+        }
+        EXPECT_EQ(mismatches, 0) << name << ":" << examples;
+    }
 }
 
 TEST(PrintZoneWriter, ZonesAndNumbers)
