@@ -12,6 +12,7 @@
 #include "analysis/smoothing.h"
 #include "model/appinfo.h"
 #include "model/export.h"
+#include "plots/depthaxis.h"
 #include "plots/imagesurface.h"
 
 #include <QApplication>
@@ -21,14 +22,16 @@
 #include <QScreen>
 
 #include <cstdio>
-#include <cstring>
+#include <memory>
 #include <optional>
+#include <string_view>
 
 namespace strativa {
 
 namespace {
 
-const char *const kInvalidFile = "This is not a valid Strativa data file.";
+const char *const kInvalidDipFile = "This is not a valid Strativa data file.";
+const char *const kInvalidProjectFile = "This is not a valid Strativa project file.";
 
 // The batch modes' stand-in for a person: messages go to standard error, every dialog is
 // cancelled.
@@ -52,45 +55,58 @@ void fail(const QString &message)
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-// What --export writes: which readings, in which layout, after which filter and smoothing.
-struct ExportOptions
+// The settings a batch run puts into force once IN is open, over those of the file: each
+// replaces only what it names.
+struct BatchState
 {
-    ExportChoice choice;
-    DataFilter filter;
+    std::optional<FoldModel> fold;
+    std::optional<DepthWindow> window;
+    std::optional<std::array<int, DataFilter::CheckCount>> quality;
+    std::optional<std::array<QString, 2>> dip;
+    std::optional<std::array<QString, 2>> azimuth;
     std::optional<SmoothingParams> smoothing;
 };
 
-const char *const kExportOptionNames[] = {"filtered", "comma", "smooth",
-                                          "quality",  "dip",   "azimuth"};
+const char *const kExportOptionNames[] = {"filtered", "comma"};
+const char *const kStateOptionNames[] = {"fold", "window", "quality", "dip", "azimuth", "smooth"};
 
-void addExportOptions(QCommandLineParser &parser)
+void addBatchOptions(QCommandLineParser &parser)
 {
     parser.addOption({QStringLiteral("filtered"),
                       QStringLiteral("With --export: only the readings that pass the filter, "
                                      "with the values shown (smoothed with --smooth).")});
     parser.addOption(
         {QStringLiteral("comma"), QStringLiteral("With --export: fields separated by commas.")});
+    parser.addOption({QStringLiteral("fold"),
+                      QStringLiteral("The fold model L,P,V (longitudinal direction, plunge, "
+                                     "vertex angle); --render draws its curves."),
+                      QStringLiteral("L,P,V")});
+    parser.addOption({QStringLiteral("window"),
+                      QStringLiteral("Show the depths TOP to BOTTOM on every display instead "
+                                     "of the whole well."),
+                      QStringLiteral("TOP,BOTTOM")});
     parser.addOption({QStringLiteral("smooth"),
-                      QStringLiteral("With --export: smooth by the mean or median over a depth "
-                                     "interval or a number of readings, e.g. median,depth,10."),
+                      QStringLiteral("Smooth by the mean or median over a depth interval or a "
+                                     "number of readings, e.g. median,depth,10."),
                       QStringLiteral("mean|median,depth|point,LENGTH")});
     parser.addOption({QStringLiteral("quality"),
-                      QStringLiteral("With --export: the quality classes that pass, All or some "
-                                     "of A,B,C,D (default All)."),
+                      QStringLiteral("The quality classes that pass the filter, All or some of "
+                                     "A,B,C,D (default All, or the project's)."),
                       QStringLiteral("CLASSES")});
     parser.addOption({QStringLiteral("dip"),
-                      QStringLiteral("With --export: the dips that pass, in degrees, ends "
-                                     "included (default 0,90)."),
+                      QStringLiteral("The dips that pass the filter, in degrees, ends included "
+                                     "(default 0,90, or the project's)."),
                       QStringLiteral("FROM,TO")});
     parser.addOption({QStringLiteral("azimuth"),
-                      QStringLiteral("With --export: the azimuths that pass, -180 to 180 with "
-                                     "north at 0, ends included (default -180,180)."),
+                      QStringLiteral("The azimuths that pass the filter, -180 to 180 with north "
+                                     "at 0, ends included (default -180,180, or the project's)."),
                       QStringLiteral("FROM,TO")});
 }
 
-bool hasExportOptions(const QCommandLineParser &parser)
+template <std::size_t N>
+bool anySet(const QCommandLineParser &parser, const char *const (&names)[N])
 {
-    for (const char *name : kExportOptionNames)
+    for (const char *name : names)
         if (parser.isSet(QString::fromLatin1(name)))
             return true;
     return false;
@@ -122,91 +138,6 @@ std::optional<SmoothingParams> parseSmoothing(const QString &text)
         (parts[1] != u"depth" && parts[1] != u"point") || !isValidWindowLength(parts[2]))
         return std::nullopt;
     return SmoothingParams{parts[0] == u"median", parts[1] == u"depth", parts[2]};
-}
-
-// The export options as given, or nothing when one is wrong (the message has been written).
-// The filter starts from the dialog's defaults.
-std::optional<ExportOptions> exportOptions(const QCommandLineParser &parser)
-{
-    ExportOptions options;
-    options.choice.filteredOnly = parser.isSet(QStringLiteral("filtered"));
-    options.choice.comma = parser.isSet(QStringLiteral("comma"));
-    if (parser.isSet(QStringLiteral("smooth"))) {
-        options.smoothing = parseSmoothing(parser.value(QStringLiteral("smooth")));
-        if (!options.smoothing) {
-            fail(QStringLiteral("--smooth takes mean or median, depth or point and a positive "
-                                "length, for example median,depth,10"));
-            return std::nullopt;
-        }
-    }
-    if (parser.isSet(QStringLiteral("quality"))) {
-        const auto checks = parseQuality(parser.value(QStringLiteral("quality")));
-        if (!checks) {
-            fail(QStringLiteral("--quality takes All or class letters from A,B,C,D, for "
-                                "example A,C"));
-            return std::nullopt;
-        }
-        options.filter.qualityChecks = *checks;
-    }
-    const struct
-    {
-        const char *name;
-        DataFilter::Bound from;
-        const char *example;
-    } ranges[] = {{"dip", DataFilter::MinDip, "10,60"},
-                  {"azimuth", DataFilter::MinAzimuth, "-30,30"}};
-    for (const auto &range : ranges) {
-        const QString name = QString::fromLatin1(range.name);
-        if (!parser.isSet(name))
-            continue;
-        const QStringList parts = parser.value(name).split(u',');
-        if (parts.size() == 2) {
-            options.filter.bounds[range.from] = parts[0];
-            options.filter.bounds[range.from + 1] = parts[1];
-        }
-        const std::optional<FilterProblem> problem = checkDataFilter(options.filter);
-        if (parts.size() != 2 ||
-            (problem && (problem->bound == range.from || problem->bound == range.from + 1))) {
-            fail(QStringLiteral("--%1 takes two numbers FROM,TO, FROM not above TO, for "
-                                "example %2")
-                     .arg(name, QString::fromLatin1(range.example)));
-            return std::nullopt;
-        }
-    }
-    return options;
-}
-
-int exportReadings(const QString &in, const QString &out, const ExportOptions &options)
-{
-    Project project;
-    project.filter = options.filter;
-    try {
-        loadDipFile(project, in);
-    } catch (const std::exception &) {
-        fail(QString::fromUtf8(kInvalidFile));
-        return 1;
-    }
-    if (options.smoothing) {
-        project.smoothing = *options.smoothing;
-        project.smoothingOn = true;
-        if (!smoothData(project.data, project.smoothing)) {
-            fail(QStringLiteral("Smoothing stopped on a fault; nothing was written."));
-            return 1;
-        }
-    }
-    PrintZoneWriter writer;
-    writeExport(writer, project, options.choice);
-    QSaveFile file(out);
-    if (!file.open(QIODevice::WriteOnly)) {
-        fail(QStringLiteral("Cannot write %1: %2").arg(out, file.errorString()));
-        return 1;
-    }
-    writer.flush(file);
-    if (!file.commit()) {
-        fail(QStringLiteral("Cannot write %1: %2").arg(out, file.errorString()));
-        return 1;
-    }
-    return 0;
 }
 
 // The fold model of --fold: three numbers "L,P,V".
@@ -241,25 +172,194 @@ std::optional<DepthWindow> parseWindow(const QString &text)
     return window;
 }
 
-int renderDisplays(const QString &in, const QString &outDir, const std::optional<FoldModel> &fold,
-                   const std::optional<DepthWindow> &depthWindow)
+// The state options as given, or nothing when one is wrong (the message has been written).
+std::optional<BatchState> batchState(const QCommandLineParser &parser)
+{
+    BatchState state;
+    if (parser.isSet(QStringLiteral("fold"))) {
+        state.fold = parseFold(parser.value(QStringLiteral("fold")));
+        if (!state.fold) {
+            fail(QStringLiteral("--fold takes three numbers L,P,V, for example 30,10,0"));
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(QStringLiteral("window"))) {
+        state.window = parseWindow(parser.value(QStringLiteral("window")));
+        if (!state.window) {
+            fail(QStringLiteral("--window takes two depths TOP,BOTTOM with TOP above BOTTOM, "
+                                "for example 1200,1300"));
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(QStringLiteral("smooth"))) {
+        state.smoothing = parseSmoothing(parser.value(QStringLiteral("smooth")));
+        if (!state.smoothing) {
+            fail(QStringLiteral("--smooth takes mean or median, depth or point and a positive "
+                                "length, for example median,depth,10"));
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(QStringLiteral("quality"))) {
+        state.quality = parseQuality(parser.value(QStringLiteral("quality")));
+        if (!state.quality) {
+            fail(QStringLiteral("--quality takes All or class letters from A,B,C,D, for "
+                                "example A,C"));
+            return std::nullopt;
+        }
+    }
+    const struct
+    {
+        const char *name;
+        DataFilter::Bound from;
+        const char *example;
+        std::optional<std::array<QString, 2>> BatchState::*range;
+    } ranges[] = {{"dip", DataFilter::MinDip, "10,60", &BatchState::dip},
+                  {"azimuth", DataFilter::MinAzimuth, "-30,30", &BatchState::azimuth}};
+    for (const auto &range : ranges) {
+        const QString name = QString::fromLatin1(range.name);
+        if (!parser.isSet(name))
+            continue;
+        // Checked on a filter of their own: the pair must hold two numbers, FROM not above TO.
+        const QStringList parts = parser.value(name).split(u',');
+        DataFilter filter;
+        if (parts.size() == 2) {
+            filter.bounds[range.from] = parts[0];
+            filter.bounds[range.from + 1] = parts[1];
+        }
+        if (parts.size() != 2 || checkDataFilter(filter)) {
+            fail(QStringLiteral("--%1 takes two numbers FROM,TO, FROM not above TO, for "
+                                "example %2")
+                     .arg(name, QString::fromLatin1(range.example)));
+            return std::nullopt;
+        }
+        state.*range.range = std::array<QString, 2>{parts[0], parts[1]};
+    }
+    return state;
+}
+
+// The filter with what the options name replaced.
+void applyFilterOptions(const BatchState &state, DataFilter &filter)
+{
+    if (state.quality)
+        filter.qualityChecks = *state.quality;
+    if (state.dip) {
+        filter.bounds[DataFilter::MinDip] = (*state.dip)[0];
+        filter.bounds[DataFilter::MaxDip] = (*state.dip)[1];
+    }
+    if (state.azimuth) {
+        filter.bounds[DataFilter::MinAzimuth] = (*state.azimuth)[0];
+        filter.bounds[DataFilter::MaxAzimuth] = (*state.azimuth)[1];
+    }
+}
+
+// Opens IN as the program does: a project file as read, a dip file as New leaves it. False
+// when it is refused (the message has been written).
+bool openInput(Project &project, const QString &path)
+{
+    const bool projectFile = isProjectFile(path);
+    try {
+        if (projectFile) {
+            openProjectFile(project, path);
+        } else {
+            loadDipFile(project, path);
+            resetColorZones(project.zones, project.data);
+        }
+    } catch (const std::exception &) {
+        fail(QString::fromUtf8(projectFile ? kInvalidProjectFile : kInvalidDipFile));
+        return false;
+    }
+    project.projectFileName = path;
+    return true;
+}
+
+// Opens IN and puts the options into force: the settings of the file or of a fresh start,
+// then each option over them, the filter applied and the readings smoothed. Returns the exit
+// status when it failed.
+std::optional<int> openWithState(Project &project, const QString &in, const BatchState &state)
+{
+    if (!openInput(project, in))
+        return 1;
+    if (state.fold)
+        project.fold = *state.fold;
+    if (state.window)
+        project.window = *state.window;
+    applyFilterOptions(state, project.filter);
+    applyDataFilter(project.data, project.filter);
+    if (state.smoothing) {
+        project.smoothing = *state.smoothing;
+        project.smoothingOn = true;
+        if (!smoothData(project.data, project.smoothing)) {
+            fail(QStringLiteral("Smoothing stopped on a fault; nothing was written."));
+            return 1;
+        }
+    }
+    return std::nullopt;
+}
+
+// Writes bytes to path, replacing a file there only once they are all written.
+int writeOutput(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        fail(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        return 1;
+    }
+    return 0;
+}
+
+int exportReadings(const QString &in, const QString &out, const BatchState &state,
+                   ExportChoice choice)
 {
     Project project;
-    if (fold) {
-        project.fold = *fold;
-        project.display.showCurves = true;
+    if (const std::optional<int> status = openWithState(project, in, state))
+        return *status;
+    PrintZoneWriter writer;
+    writeExport(writer, project, choice);
+    return writeOutput(out, writer.bytes());
+}
+
+int saveProject(const QString &in, const QString &out, const BatchState &state)
+{
+    Project project;
+    if (const std::optional<int> status = openWithState(project, in, state))
+        return *status;
+    try {
+        saveProjectFile(project, out);
+    } catch (const std::exception &error) {
+        fail(QStringLiteral("Cannot write %1: %2").arg(out, QString::fromStdString(error.what())));
+        return 1;
     }
+    return 0;
+}
+
+int renderDisplays(const QString &in, const QString &outDir, const BatchState &state)
+{
+    Project project;
     ConsolePlatform platform;
     const QSize screen(1280, 1024);
     Dipmain window(project, platform, screen);
     window.show();
     QCoreApplication::processEvents();
-    if (!window.importDipFile(in))
+    if (!window.openFile(in))
         return 1;
-    if (depthWindow) {
-        project.window = *depthWindow;
-        window.redrawViews();
+    if (state.fold) {
+        project.fold = *state.fold;
+        project.display.showCurves = true;
+        window.applySettingsToMenus();
     }
+    if (state.window)
+        project.window = *state.window;
+    applyFilterOptions(state, project.filter);
+    applyDataFilter(project.data, project.filter);
+    if (state.smoothing) {
+        project.smoothing = *state.smoothing;
+        project.smoothingOn = true;
+        if (!smoothData(project.data, project.smoothing)) {
+            fail(QStringLiteral("Smoothing stopped on a fault; nothing was written."));
+            return 1;
+        }
+    }
+    window.redrawViews();
     if (!QDir().mkpath(outDir)) {
         fail(QStringLiteral("Cannot create %1").arg(outDir));
         return 1;
@@ -283,25 +383,39 @@ int renderDisplays(const QString &in, const QString &outDir, const std::optional
     return 0;
 }
 
-bool hasBatchOption(int argc, char **argv)
+enum class Mode { Window, Render, Text };
+
+// The mode the arguments ask for, looked at before the application exists: what draws nothing
+// (--export, --save-project, the help and version texts) starts without the windowing system.
+// Several modes at once are left to the parser to refuse.
+Mode modeOf(int argc, char **argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--export") == 0 || std::strcmp(argv[i], "--render") == 0)
-            return true;
-    return false;
+    Mode mode = Mode::Window;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--render")
+            return Mode::Render;
+        if (arg == "--export" || arg == "--save-project" || arg == "--help" || arg == "-h" ||
+            arg == "--help-all" || arg == "--version" || arg == "-v")
+            mode = Mode::Text;
+    }
+    return mode;
 }
 
 } // namespace
 
 int runStrativa(int argc, char **argv)
 {
-    // The batch modes draw off screen, so they run without a display.
-    if (hasBatchOption(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // --export and --save-project need nothing of the windowing system: a core application
+    // starts in a fraction of the time. --render draws off screen, without a display.
+    const Mode mode = modeOf(argc, argv);
+    if (mode == Mode::Render && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(kAppName));
-    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    const bool drawing = mode != Mode::Text;
+    const std::unique_ptr<QCoreApplication> app(drawing ? new QApplication(argc, argv)
+                                                        : new QCoreApplication(argc, argv));
+    QCoreApplication::setApplicationName(QString::fromUtf8(kAppName));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -309,23 +423,19 @@ int runStrativa(int argc, char **argv)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({QStringLiteral("export"),
-                      QStringLiteral("Write the readings of the dip file IN to the text file OUT "
-                                     "(all readings, print zones) and exit.")});
+                      QStringLiteral("Write the readings of IN (a dip or project file) to the "
+                                     "text file OUT (all readings, print zones) and exit.")});
     parser.addOption({QStringLiteral("render"),
-                      QStringLiteral("Import the dip file IN and write the displays of a fresh "
-                                     "main window as PNG files into OUTDIR, then exit.")});
-    parser.addOption({QStringLiteral("fold"),
-                      QStringLiteral("With --render: show the fold curves of the model L,P,V "
-                                     "(longitudinal direction, plunge, vertex angle)."),
-                      QStringLiteral("L,P,V")});
-    parser.addOption({QStringLiteral("window"),
-                      QStringLiteral("With --render: show the depths TOP to BOTTOM on every "
-                                     "display instead of the whole well."),
-                      QStringLiteral("TOP,BOTTOM")});
-    addExportOptions(parser);
+                      QStringLiteral("Open IN (a dip or project file) and write the displays of "
+                                     "a fresh main window as PNG files into OUTDIR, then exit.")});
+    parser.addOption({QStringLiteral("save-project"),
+                      QStringLiteral("Open IN (a dip or project file) and save it as the "
+                                     "project file OUT, then exit.")});
+    addBatchOptions(parser);
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Dip file to open (IN OUT with --export, "
-                                                "IN OUTDIR with --render)."),
+                                 QStringLiteral("Dip or project file to open (IN OUT with "
+                                                "--export and --save-project, IN OUTDIR with "
+                                                "--render)."),
                                  QStringLiteral("[FILE]"));
     // A command line the parser cannot read is a usage error, like a bad option value.
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -340,55 +450,50 @@ int runStrativa(int argc, char **argv)
 
     const bool exporting = parser.isSet(QStringLiteral("export"));
     const bool rendering = parser.isSet(QStringLiteral("render"));
-    if (!exporting && hasExportOptions(parser)) {
-        fail(QStringLiteral("--filtered, --comma, --smooth, --quality, --dip and --azimuth "
-                            "go with --export"));
+    const bool saving = parser.isSet(QStringLiteral("save-project"));
+    if (!exporting && anySet(parser, kExportOptionNames)) {
+        fail(QStringLiteral("--filtered and --comma go with --export"));
         return 2;
     }
-    if (exporting || rendering) {
-        if (exporting == rendering || args.size() != 2) {
-            fail(QStringLiteral("Usage: strativa --export IN OUT | --render IN OUTDIR"));
+    if (!exporting && !rendering && !saving) {
+        if (anySet(parser, kStateOptionNames)) {
+            fail(QStringLiteral("--fold, --window, --quality, --dip, --azimuth and --smooth go "
+                                "with --export, --render or --save-project"));
             return 2;
         }
-        if (exporting) {
-            const std::optional<ExportOptions> options = exportOptions(parser);
-            return options ? exportReadings(args[0], args[1], *options) : 2;
+        if (args.size() > 1) {
+            fail(QStringLiteral("Usage: strativa [FILE]"));
+            return 2;
         }
-        std::optional<FoldModel> fold;
-        if (parser.isSet(QStringLiteral("fold"))) {
-            fold = parseFold(parser.value(QStringLiteral("fold")));
-            if (!fold) {
-                fail(QStringLiteral("--fold takes three numbers L,P,V, for example 30,10,0"));
-                return 2;
-            }
+        Project project;
+        QtPlatform platform;
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        Dipmain window(project, platform, screen ? screen->size() : QSize(1280, 1024));
+        platform.setDialogParent(&window);
+        window.show();
+        if (!args.isEmpty()) {
+            QCoreApplication::processEvents();
+            window.openFile(args.front());
         }
-        std::optional<DepthWindow> depthWindow;
-        if (parser.isSet(QStringLiteral("window"))) {
-            depthWindow = parseWindow(parser.value(QStringLiteral("window")));
-            if (!depthWindow) {
-                fail(QStringLiteral("--window takes two depths TOP,BOTTOM with TOP above BOTTOM, "
-                                    "for example 1200,1300"));
-                return 2;
-            }
-        }
-        return renderDisplays(args[0], args[1], fold, depthWindow);
-    }
-    if (args.size() > 1) {
-        fail(QStringLiteral("Usage: strativa [FILE]"));
-        return 2;
+        return app->exec();
     }
 
-    Project project;
-    QtPlatform platform;
-    const QSize screen = app.primaryScreen() ? app.primaryScreen()->size() : QSize(1280, 1024);
-    Dipmain window(project, platform, screen);
-    platform.setDialogParent(&window);
-    window.show();
-    if (!args.isEmpty()) {
-        QCoreApplication::processEvents();
-        window.importDipFile(args.front());
+    if (int(exporting) + int(rendering) + int(saving) != 1 || args.size() != 2) {
+        fail(QStringLiteral("Usage: strativa --export IN OUT | --render IN OUTDIR | "
+                            "--save-project IN OUT"));
+        return 2;
     }
-    return app.exec();
+    const std::optional<BatchState> state = batchState(parser);
+    if (!state)
+        return 2;
+    if (exporting) {
+        const ExportChoice choice{parser.isSet(QStringLiteral("filtered")),
+                                  parser.isSet(QStringLiteral("comma"))};
+        return exportReadings(args[0], args[1], *state, choice);
+    }
+    if (saving)
+        return saveProject(args[0], args[1], *state);
+    return renderDisplays(args[0], args[1], *state);
 }
 
 } // namespace strativa

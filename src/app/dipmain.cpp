@@ -80,7 +80,6 @@ struct Dipmain::Tool
 Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget *parent)
     : QMainWindow(parent), project_(project), platform_(platform), screenSize_(screenSize)
 {
-    setWindowTitle(QString::fromUtf8(kAppTitle));
     setObjectName(QStringLiteral("Dipmain"));
 
     // The help-file search and the stored preferences come in here, before the captions.
@@ -100,6 +99,8 @@ Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget
             [this](const QString &name, bool enabled) { item(name)->setEnabled(enabled); });
     connect(foldViews_, &FoldViews::dipLimitsRequested, this, &Dipmain::mnulimits_Click);
     connect(foldViews_, &FoldViews::zoomDragged, this, &Dipmain::finishZoomDrag);
+    connect(foldViews_, &FoldViews::projectModified, this, &Dipmain::updateCaption);
+    updateCaption();
 
     setMinimumHeight(kMinimumHeight);
     resize(6000 / kTwipsPerPixel, screenSize_.height());
@@ -155,8 +156,8 @@ void Dipmain::buildMenus()
 
     QMenu *file = topMenu("mnufile", tr("&File"));
     addItem(file, "mnunewproj", tr("&New Project"), &Dipmain::mnunewproj_Click);
-    addItem(file, "mnuopenproj", tr("&Open Project..."));
-    addItem(file, "mnusproj", tr("&Save Project"));
+    addItem(file, "mnuopenproj", tr("&Open Project..."), &Dipmain::mnuopenproj_Click);
+    addItem(file, "mnusproj", tr("&Save Project"), &Dipmain::mnusproj_Click);
     addItem(file, "mnusaveproj", tr("Sa&ve Project As..."), &Dipmain::mnusaveproj_Click);
     QMenu *graphic = addSubmenu(file, "mnugraphic", tr("Save &Bitmap"));
     addItem(graphic, "mnugdad", tr("&Dip and Azimuth vs Depth"));
@@ -181,7 +182,7 @@ void Dipmain::buildMenus()
     addItem(view, "mnuzoom", tr("&Zoom"), &Dipmain::mnuzoom_Click);
     addItem(view, "mnuunzoom", tr("&Unzoom"), &Dipmain::mnuunzoom_Click);
     addItem(view, "mnufull", tr("&Full range"), &Dipmain::mnufull_Click);
-    addItem(view, "mnuinterp", tr("&Interpretations"));
+    addItem(view, "mnuinterp", tr("&Interpretations"), &Dipmain::mnuinterp_Click);
 
     // Each group of choices calls its handler with the value of the item chosen.
     const auto addChoice = [this](QMenu *menu, const QString &name, const QString &caption,
@@ -325,8 +326,8 @@ void Dipmain::buildToolbar()
 {
     tools_ = {
         {"toolnew", ToolIcon::New, 5, 4, false, &Dipmain::mnunewproj_Click},
-        {"toolopen", ToolIcon::Open, 28, 0, false, nullptr},
-        {"toolsave", ToolIcon::Save, 51, 1, false, nullptr},
+        {"toolopen", ToolIcon::Open, 28, 0, false, &Dipmain::mnuopenproj_Click},
+        {"toolsave", ToolIcon::Save, 51, 1, false, &Dipmain::mnusproj_Click},
         {"toolprint", ToolIcon::Print, 74, 3, true, nullptr},
         {"Toolwell", ToolIcon::Well, 102, 8, true, nullptr},
         {"tooldva", ToolIcon::Dva, 125, 5, true, &Dipmain::mnudva_Click},

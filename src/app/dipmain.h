@@ -19,6 +19,7 @@ namespace strativa {
 
 class FoldViews;
 class ImageSurface;
+class Intform;
 class LIMITSFORM;
 class SmoothDialog;
 class filtersform;
@@ -42,6 +43,11 @@ public:
     // Starts a project from a dip file without asking, as the command line does. False when
     // the file was refused (the message has been shown).
     bool importDipFile(const QString &path);
+    // Opens a project file without asking, as the command line does. False when the file was
+    // refused (the message has been shown); the open project then stays as it was.
+    bool openProject(const QString &path);
+    // A project file or a dip file, whichever path names.
+    bool openFile(const QString &path);
 
     // The two redraw sequences: after a change of the view, and after a change of the drawing
     // size or of the data shown (keeps the depths of the window edges).
@@ -53,7 +59,10 @@ public:
 
     // Menu commands.
     void mnunewproj_Click();
+    void mnuopenproj_Click();
+    void mnusproj_Click();
     void mnusaveproj_Click();
+    void mnuinterp_Click();
     void mnureplot_Click();
     void mnufull_Click();
     void mnutoolhelp_Click();
@@ -86,6 +95,7 @@ public:
     void Picture3_DblClick();
 
     FoldViews &foldViews() { return *foldViews_; }
+    Intform *interpretationsForm();
     LIMITSFORM *limitsForm();
     filtersform *filtersForm();
     SmoothDialog *smoothDialog();
@@ -121,7 +131,20 @@ private:
     bool toolGreyed(const char *name) const;
 
     void setProjectCommandsEnabled(bool enabled);
+    // Asks whether to save a changed project; false when the command that asked is to stop:
+    // the user cancelled, or the save was cancelled or failed.
     bool askToSaveChanges();
+    // Writes the project to its file; a failure is reported and leaves it marked changed.
+    bool writeProject();
+    // What every load ends with: the commands enabled, smoothing off, the project marked
+    // changed and every display drawn for the new readings.
+    void finishLoad();
+    void markProjectChanged();
+    // The title names the project's file and marks unsaved changes.
+    void updateCaption();
+    void interpSaveRequested(const QString &name);
+    void interpRetrieveRequested(int slot);
+    void interpDeleteRequested(int slot);
     // Smooths the shown values again; the displays follow unless smoothing stopped on a fault.
     void smoothAndReplot();
     // A dialog refused its OK: the message names the field.
@@ -154,7 +177,7 @@ private:
     Platform &platform_;
     QSize screenSize_;
     DepthAxis axis_;
-    bool cancelled_ = false; // the Save As that the save prompt ran was cancelled
+    bool cancelled_ = false; // the save that the save prompt ran was cancelled or failed
 
     DepthZoom zoom_;
     bool zoomDragging_ = false; // a zoom press landed in the tracks
@@ -165,6 +188,7 @@ private:
     LIMITSFORM *limitsForm_ = nullptr;
     filtersform *filtersForm_ = nullptr;
     SmoothDialog *smoothDialog_ = nullptr;
+    Intform *intform_ = nullptr;
 
     FoldViews *foldViews_ = nullptr;
     SurfaceView *picture3_ = nullptr;

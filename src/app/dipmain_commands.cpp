@@ -1,5 +1,5 @@
-// The main window's commands: building a project from a dip file, the redraw sequences, the
-// scroll bar and the view settings of the menus.
+// The main window's commands: the redraw sequences, the scroll bar and the view settings of
+// the menus.
 
 #include "dipmain.h"
 
@@ -7,8 +7,6 @@
 
 #include "platform.h"
 #include "surfaceview.h"
-
-#include "projectio.h"
 
 #include "analysis/datafilter.h"
 #include "analysis/smoothing.h"
@@ -24,72 +22,6 @@
 #include <QSignalBlocker>
 
 namespace strativa {
-
-bool Dipmain::askToSaveChanges()
-{
-    cancelled_ = false;
-    if (!project_.projectChanged)
-        return true;
-    const Answer answer = platform_.message(
-        {tr("Warning"), tr("Project information has changed.") + u'\n' + tr("Save changes?"),
-         MessageIcon::Exclamation, MessageButtons::YesNoCancel, Answer::No});
-    if (answer == Answer::Cancel)
-        return false;
-    if (answer == Answer::Yes) {
-        mnusaveproj_Click();
-        if (cancelled_)
-            return false;
-    }
-    return true;
-}
-
-void Dipmain::mnusaveproj_Click()
-{
-    // Saving a project arrives with the project file; until then there is nothing to write.
-}
-
-void Dipmain::mnunewproj_Click()
-{
-    if (!askToSaveChanges())
-        return;
-    const std::optional<QString> path = platform_.openFileName(
-        {tr("Open Dip File"), tr("Dip Files (*.dip)|*.dip|All Files (*.*)|*.*"), {}, {}});
-    if (!path) {
-        platform_.beep();
-        return;
-    }
-    importDipFile(*path);
-}
-
-bool Dipmain::importDipFile(const QString &path)
-{
-    project_.loaded = false;
-    std::optional<BusyPointer> busy(platform_);
-    setProjectCommandsEnabled(true);
-    try {
-        loadDipFile(project_, path);
-    } catch (const std::exception &) {
-        platform_.message({tr("Open Data File"), tr("This is not a valid Strativa data file."),
-                           MessageIcon::Exclamation, MessageButtons::Ok, Answer::Ok});
-        setProjectCommandsEnabled(false);
-        busy.reset();
-        platform_.beep();
-        return false;
-    }
-    project_.dipFileName = path;
-    project_.projectFileName = path; // Save proposes a project beside the dip file
-    project_.smoothingOn = false;
-    for (QRadioButton *option : option1_)
-        option->setEnabled(true);
-    option1_[0]->setChecked(true);
-    project_.projectChanged = true;
-    resetColorZones(project_.zones, project_.data);
-    // Windows remembered for Unzoom belong to the well shown before.
-    zoom_.clear();
-    redrawViews();
-    project_.loaded = true;
-    return true;
-}
 
 // --- redraw sequences -----------------------------------------------------------------------
 
@@ -246,7 +178,7 @@ void Dipmain::mnutwidth_Click(int width)
     // The curves come off with the old width and go on with the new one: the plots that show
     // them are drawn again.
     project_.display.curveWidth = width;
-    project_.projectChanged = true;
+    markProjectChanged();
     applySettingsToMenus();
     foldViews_->redrawFoldPlots();
 }
@@ -298,7 +230,7 @@ filtersform *Dipmain::filtersForm()
                 (void)smoothData(project_.data, project_.smoothing);
             if (project_.loaded)
                 replotAll();
-            project_.projectChanged = true;
+            markProjectChanged();
         });
     }
     return filtersForm_;

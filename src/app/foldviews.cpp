@@ -120,7 +120,7 @@ void FoldViews::redrawHistogram()
 void FoldViews::mnucurves_Click()
 {
     project_.display.showCurves = !project_.display.showCurves;
-    project_.projectChanged = true;
+    markChanged();
     // Both plots are drawn anew: the curve, its read-out and the caption rows below it all
     // change places.
     redrawFoldPlots();
@@ -174,9 +174,15 @@ bool FoldViews::applyFoldModel()
     }
     if (curves && tangentOpen())
         tangent_->redrawCurves();
-    project_.projectChanged = true;
+    markChanged();
     dialog->hide();
     return true;
+}
+
+void FoldViews::markChanged()
+{
+    project_.projectChanged = true;
+    emit projectModified();
 }
 
 CurveTemplate FoldViews::curveTemplate() const
@@ -224,7 +230,7 @@ void FoldViews::openDipLimits()
 
 void FoldViews::foldDraggedOn(PlotWindow *source)
 {
-    project_.projectChanged = true;
+    markChanged();
     emit foldChanged();
     if (source == dva_ && tangentOpen())
         tangent_->redrawCurves();

@@ -91,11 +91,15 @@ signals:
     // The model changed: the longitudinal and transverse plot and the horizon marks follow.
     void foldChanged();
     void dipLimitsRequested();
+    // The project now differs from its file.
+    void projectModified();
     // A drag on the longitudinal and transverse plot chose a depth window (y positions of
     // the main window's depth display).
     void zoomDragged(double topY, double bottomY);
 
 private:
+    void markChanged();
+
     Project &project_;
     Platform &platform_;
     const DepthAxis &axis_;

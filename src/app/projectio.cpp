@@ -2,6 +2,14 @@
 
 #include "analysis/datafilter.h"
 #include "model/dipfile.h"
+#include "model/errors.h"
+#include "model/interpretations.h"
+#include "model/listreader.h"
+#include "model/projectfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 namespace strativa {
 
@@ -10,6 +18,45 @@ void loadDipFile(Project &project, const QString &path)
     DipDataSet readings = readDipFile(path);
     applyDataFilter(readings, project.filter);
     installReadings(project, std::move(readings));
+}
+
+bool isProjectFile(const QString &path)
+{
+    if (QFileInfo(path).suffix().compare(QLatin1String("svp"), Qt::CaseInsensitive) == 0)
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // The tag stands alone on the first line.
+    ListReader reader(file.read(256));
+    if (reader.atEnd())
+        return false;
+    const Loose first = reader.readField();
+    return first.isText() && first.text() == QLatin1String(kProjectTag);
+}
+
+void openProjectFile(Project &project, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw IoError("cannot open " + path.toStdString() + ": " +
+                      file.errorString().toStdString());
+    ListReader reader = ListReader::fromDevice(file);
+    ProjectFile contents = readProject(reader, project);
+    // A bound that is no number refuses the file here, before anything is put into force.
+    applyDataFilter(contents.data, interpretationFilter(contents.currentState));
+    installProject(project, std::move(contents));
+    project.smoothingOn = false;
+}
+
+void saveProjectFile(const Project &project, const QString &path)
+{
+    PrintZoneWriter writer;
+    writeProject(writer, project);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(writer.bytes()) != writer.bytes().size() ||
+        !file.commit())
+        throw IoError(file.errorString().toStdString());
 }
 
 } // namespace strativa

@@ -2,9 +2,17 @@
 
 namespace strativa {
 
+namespace {
+
+// Room enough for a reading's line in print zones: three zones and a quality.
+constexpr qsizetype kBytesPerReadingLine = 48;
+
+} // namespace
+
 void writeExport(PrintZoneWriter &out, const Project &project, ExportChoice choice)
 {
     const DipDataSet &data = project.data;
+    out.reserve(kBytesPerReadingLine * (data.count() + 2));
     out.text(project.well.wellName);
     out.endLine();
     if (choice.comma) {

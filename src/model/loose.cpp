@@ -79,6 +79,22 @@ double parseNumber(QStringView text, bool *ok)
     return *ok ? number : 0.0;
 }
 
+Loose looseFromText(const QString &text)
+{
+    bool ok = false;
+    const double number = parseNumber(text, &ok);
+    return ok ? Loose(number) : Loose(text);
+}
+
+int toInt16(const Loose &value)
+{
+    const double rounded = std::nearbyint(value.toDouble()); // halves to even
+    if (!(rounded >= -32768 && rounded <= 32767))
+        throw ConversionError("out of the range of a 16-bit integer: " +
+                              value.toString().toStdString());
+    return int(rounded);
+}
+
 bool Loose::isNumeric() const
 {
     if (isNumber())

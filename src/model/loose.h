@@ -44,4 +44,13 @@ private:
 // Converts text in full to a finite number; nullopt-like failure is reported through ok.
 double parseNumber(QStringView text, bool *ok);
 
+// A value typed into a box or kept on a line of its own: the number when the text is numeric,
+// otherwise the text itself.
+Loose looseFromText(const QString &text);
+
+// The value as a 16-bit integer, rounded to the nearest with halves to the even neighbour, as
+// the settings of the menus have always been converted. Throws ConversionError for text that
+// is not a number and for a value outside -32768 to 32767.
+int toInt16(const Loose &value);
+
 } // namespace strativa

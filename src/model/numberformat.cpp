@@ -2,12 +2,63 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace strativa {
 
+namespace {
+
+// Depths, dips and azimuths are nearly all decimals of a few places (1250.5, 7.25, 359.9). When
+// the value times a power of ten up to a million is a whole number m below 10^15, the value lies
+// within a few parts in 10^17 of m over that power, far closer than half a unit in its 15th
+// digit, so m's digits with the point put in are exactly what rounding to 15 digits gives. Null
+// when the value is not such a decimal, or would be written with an exponent, or is zero (whose
+// sign the general path keeps).
+char *writeShortDecimal(char *out, double value)
+{
+    static constexpr double kScales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-4 && magnitude < 1e15)) // below 1e-4 takes an exponent
+        return nullptr;
+    int decimals = 0;
+    double scaled = magnitude;
+    while (scaled != std::floor(scaled)) {
+        if (++decimals == int(std::size(kScales)))
+            return nullptr;
+        scaled = magnitude * kScales[decimals];
+    }
+    if (!(scaled < 1e15))
+        return nullptr;
+    auto digits = std::uint64_t(scaled);
+    for (; decimals > 0 && digits % 10 == 0; --decimals)
+        digits /= 10;
+
+    char text[24];
+    char *const textEnd = text + sizeof text;
+    char *p = textEnd;
+    for (int place = 0; digits != 0 || place <= decimals; ++place) {
+        if (place == decimals && decimals > 0)
+            *--p = '.';
+        // No zero before the point: the integer part of .5 is left out.
+        if (digits == 0 && place >= decimals && place > 0)
+            break;
+        *--p = char('0' + digits % 10);
+        digits /= 10;
+    }
+    if (value < 0)
+        *out++ = '-';
+    std::memcpy(out, p, std::size_t(textEnd - p));
+    return out + (textEnd - p);
+}
+
+} // namespace
+
 char *writeShortest(char *out, double value)
 {
+    if (char *const end = writeShortDecimal(out, value))
+        return end;
     // std::to_chars rounds exactly as %.15G does and drops trailing zeros the same way, but
     // without printf's format parsing and locale look-ups, which took most of a text export.
     char *end =

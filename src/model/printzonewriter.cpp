@@ -34,8 +34,9 @@ void PrintZoneWriter::value(const Loose &value)
 
 void PrintZoneWriter::nextZone()
 {
+    static constexpr char kBlanks[kZoneWidth + 1] = "              ";
     const qsizetype column = out_.size() - lineStart_;
-    out_.append(kZoneWidth - column % kZoneWidth, ' ');
+    out_.append(kBlanks, kZoneWidth - column % kZoneWidth);
 }
 
 void PrintZoneWriter::raw(QByteArrayView bytes)

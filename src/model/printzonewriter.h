@@ -25,6 +25,9 @@ public:
     void raw(QByteArrayView bytes);
     void endLine();
 
+    // Room for size bytes in all, so that a long file is not copied as it grows.
+    void reserve(qsizetype size) { out_.reserve(size); }
+
     const QByteArray &bytes() const { return out_; }
     // Writes everything collected; throws IoError when the device refuses it.
     void flush(QIODevice &device);

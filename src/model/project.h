@@ -134,7 +134,8 @@ struct SmoothingParams
     QString windowLength = QStringLiteral("10");
 };
 
-// A named snapshot of the analysis state, as saved in the project file.
+// A named snapshot of the analysis state, as saved in the project file. The values are kept
+// as they were saved or read; they are converted when the interpretation is put into force.
 struct Interpretation
 {
     QString name;
@@ -156,7 +157,7 @@ struct Interpretation
     Loose binCount;
     Loose zoneCount;
     std::array<Loose, kMaxZones> zoneColor;
-    std::array<Loose, kMaxZones + 1> boundary;
+    std::array<Loose, kMaxZones + 1> boundary; // 1 to zoneCount; 0 is the data's top
 };
 
 // Everything the program knows about the open project. One instance lives for the whole run.
@@ -166,7 +167,6 @@ struct Project
     WellInfo well;
     std::vector<Horizon> horizons;               // at most kMaxHorizons, by ascending depth
     std::vector<Interpretation> interpretations; // at most kMaxInterpretations
-    Interpretation currentState;                 // staging area of the project file
 
     FoldModel fold;
     DepthWindow window;
@@ -176,7 +176,8 @@ struct Project
     SmoothingParams smoothing;
     bool smoothingOn = false;
 
-    // The interpretation whose name heads the depth display; cleared by zooming.
+    // The interpretation saved or retrieved last, whose name heads the displays; cleared by
+    // zooming.
     QString shownInterpretationName;
 
     bool loaded = false;         // false while a load is in progress

@@ -166,7 +166,9 @@ TEST_F(DipmainTest, HoverCaptionsAppearAfterTheTimer)
     QTest::mousePress(tool("toolopen"), Qt::LeftButton);
     EXPECT_FALSE(label6->isVisible());
     EXPECT_FALSE(label1->isVisible());
+    platform.fileAnswers.push_back(std::nullopt); // the Open dialog, cancelled
     QTest::mouseRelease(tool("toolopen"), Qt::LeftButton);
+    EXPECT_EQ(platform.fileRequests.back().title, QStringLiteral("Open Project File"));
 
     item("mnutoolhelp")->trigger();
     EXPECT_FALSE(strip->isVisible());

@@ -1,0 +1,269 @@
+// The main window's project commands: New, Open, Save and Save As, the question about unsaved
+// changes that guards New, Open and leaving the program, and the interpretations.
+
+#include "dipmain.h"
+
+#include "foldviews.h"
+#include "platform.h"
+#include "projectio.h"
+
+#include "analysis/datafilter.h"
+#include "analysis/smoothing.h"
+#include "dialogs/intform.h"
+#include "model/appinfo.h"
+#include "model/interpretations.h"
+#include "model/projectfile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QRadioButton>
+
+namespace strativa {
+
+namespace {
+
+const char *const kProjectFilter = "Project Files (*.svp)|*.svp|All Files (*.*)|*.*";
+
+} // namespace
+
+bool Dipmain::askToSaveChanges()
+{
+    cancelled_ = false;
+    if (!project_.projectChanged)
+        return true;
+    const Answer answer = platform_.message(
+        {tr("Warning"), tr("Project information has changed.") + u'\n' + tr("Save changes?"),
+         MessageIcon::Exclamation, MessageButtons::YesNoCancel, Answer::No});
+    if (answer == Answer::Cancel)
+        return false;
+    if (answer == Answer::Yes) {
+        mnusaveproj_Click();
+        if (cancelled_)
+            return false;
+    }
+    return true;
+}
+
+void Dipmain::mnunewproj_Click()
+{
+    if (!askToSaveChanges())
+        return;
+    const std::optional<QString> path = platform_.openFileName(
+        {tr("Open Dip File"), tr("Dip Files (*.dip)|*.dip|All Files (*.*)|*.*"), {}, {}});
+    if (!path) {
+        platform_.beep();
+        return;
+    }
+    importDipFile(*path);
+}
+
+bool Dipmain::importDipFile(const QString &path)
+{
+    project_.loaded = false;
+    std::optional<BusyPointer> busy(platform_);
+    setProjectCommandsEnabled(true);
+    try {
+        loadDipFile(project_, path);
+    } catch (const std::exception &) {
+        platform_.message({tr("Open Data File"), tr("This is not a valid Strativa data file."),
+                           MessageIcon::Exclamation, MessageButtons::Ok, Answer::Ok});
+        setProjectCommandsEnabled(false);
+        busy.reset();
+        platform_.beep();
+        return false;
+    }
+    project_.dipFileName = path;
+    project_.projectFileName = path; // Save writes a project beside the dip file
+    resetColorZones(project_.zones, project_.data);
+    finishLoad();
+    return true;
+}
+
+void Dipmain::mnuopenproj_Click()
+{
+    if (!askToSaveChanges())
+        return;
+    const std::optional<QString> path =
+        platform_.openFileName({tr("Open Project File"), tr(kProjectFilter), {}, {}});
+    if (!path) {
+        platform_.beep();
+        return;
+    }
+    openProject(*path);
+}
+
+bool Dipmain::openProject(const QString &path)
+{
+    std::optional<BusyPointer> busy(platform_);
+    try {
+        // Read and checked in full before the open project gives way to it.
+        openProjectFile(project_, path);
+    } catch (const std::exception &) {
+        busy.reset();
+        platform_.message({tr("Open Project"), tr("This is not a valid Strativa project file."),
+                           MessageIcon::Exclamation, MessageButtons::Ok, Answer::Ok});
+        platform_.beep();
+        return false;
+    }
+    project_.projectFileName = path;
+    setProjectCommandsEnabled(true);
+    // The settings of the file: check marks, symbol size, limits, bins and colour count.
+    applySettingsToMenus();
+    finishLoad();
+    return true;
+}
+
+bool Dipmain::openFile(const QString &path)
+{
+    return isProjectFile(path) ? openProject(path) : importDipFile(path);
+}
+
+void Dipmain::finishLoad()
+{
+    project_.loaded = false; // the redraw lays the scroll bar out for the new range
+    project_.smoothingOn = false;
+    for (QRadioButton *option : option1_)
+        option->setEnabled(true);
+    option1_[0]->setChecked(true);
+    project_.projectChanged = true;
+    // Windows remembered for Unzoom belong to the well shown before.
+    zoom_.clear();
+    redrawViews();
+    project_.loaded = true;
+    updateCaption();
+}
+
+void Dipmain::mnusaveproj_Click()
+{
+    // Also reached from the question about unsaved changes, with no project to save.
+    if (!item(QStringLiteral("mnusaveproj"))->isEnabled()) {
+        platform_.message(
+            {tr("Warning"),
+             tr("Data entry is not complete.") + u'\n' + tr("Project cannot be saved."),
+             MessageIcon::Exclamation});
+        return;
+    }
+    const std::optional<QString> path =
+        platform_.saveFileName({tr("Save Strativa Project File As"), tr(kProjectFilter),
+                                QStringLiteral("svp"), projectPathFor(project_.projectFileName)});
+    if (!path) {
+        cancelled_ = true;
+        return;
+    }
+    project_.projectFileName = *path;
+    writeProject();
+}
+
+void Dipmain::mnusproj_Click()
+{
+    if (!item(QStringLiteral("mnusaveproj"))->isEnabled())
+        return;
+    // After New the name is the dip file's: the project goes beside it.
+    project_.projectFileName = projectPathFor(project_.projectFileName);
+    writeProject();
+}
+
+bool Dipmain::writeProject()
+{
+    std::optional<BusyPointer> busy(platform_);
+    try {
+        saveProjectFile(project_, project_.projectFileName);
+    } catch (const std::exception &error) {
+        busy.reset();
+        platform_.message({tr("Save Project"),
+                           tr("The project could not be saved to %1.")
+                                   .arg(QDir::toNativeSeparators(project_.projectFileName)) +
+                               u'\n' + QString::fromStdString(error.what()),
+                           MessageIcon::Exclamation});
+        // A save that the question about unsaved changes ran stops its command: leaving now
+        // would lose the work that could not be saved.
+        cancelled_ = true;
+        return false;
+    }
+    project_.projectChanged = false;
+    updateCaption();
+    return true;
+}
+
+void Dipmain::markProjectChanged()
+{
+    project_.projectChanged = true;
+    updateCaption();
+}
+
+void Dipmain::updateCaption()
+{
+    const bool open = !project_.data.empty();
+    QString caption = QString::fromUtf8(kAppTitle);
+    if (open)
+        caption += QStringLiteral(" - ") + QFileInfo(project_.projectFileName).fileName() +
+                   QStringLiteral("[*]");
+    setWindowTitle(caption);
+    setWindowModified(open && project_.projectChanged);
+}
+
+// --- interpretations -------------------------------------------------------------------------
+
+Intform *Dipmain::interpretationsForm()
+{
+    if (!intform_) {
+        intform_ = new Intform(this);
+        connect(intform_, &Intform::saveRequested, this, &Dipmain::interpSaveRequested);
+        connect(intform_, &Intform::retrieveRequested, this, &Dipmain::interpRetrieveRequested);
+        connect(intform_, &Intform::deleteRequested, this, &Dipmain::interpDeleteRequested);
+        connect(intform_, &Intform::refused, this, &Dipmain::showRefusal);
+    }
+    return intform_;
+}
+
+void Dipmain::mnuinterp_Click()
+{
+    Intform *form = interpretationsForm();
+    QStringList names;
+    for (const Interpretation &interpretation : project_.interpretations)
+        names << interpretation.name;
+    form->showNames(names);
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
+void Dipmain::interpSaveRequested(const QString &name)
+{
+    if (saveInterpretation(project_, name)) {
+        markProjectChanged();
+        // The name heads the displays from now on.
+        if (project_.loaded) {
+            const BusyPointer busy(platform_);
+            drawViews();
+        }
+    } else {
+        platform_.message({tr("Warning"),
+                           u'\n' + tr("Only 50 interpretations") + u'\n' + tr("     can be saved."),
+                           MessageIcon::Exclamation});
+    }
+    intform_->hide();
+}
+
+void Dipmain::interpRetrieveRequested(int slot)
+{
+    retrieveInterpretation(project_, slot);
+    applySettingsToMenus();
+    applyDataFilter(project_.data, project_.filter);
+    // Smoothing averages only readings that pass, so it follows the filter, as after the
+    // filter dialog.
+    if (project_.smoothingOn)
+        (void)smoothData(project_.data, project_.smoothing);
+    redrawViews();
+    intform_->hide();
+}
+
+void Dipmain::interpDeleteRequested(int slot)
+{
+    deleteInterpretation(project_, slot);
+    intform_->hide();
+    markProjectChanged();
+}
+
+} // namespace strativa
