@@ -1,0 +1,303 @@
+#include "model/dipfile.h"
+#include "model/errors.h"
+#include "model/interpretations.h"
+#include "model/listreader.h"
+#include "model/projectfile.h"
+
+#include <QFile>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+using namespace strativa;
+
+namespace {
+
+const QString kGolden = QStringLiteral(STRATIVA_TEST_DATA "/project_small.svp");
+const QString kOlder = QStringLiteral(STRATIVA_TEST_DATA "/project_older.svp");
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+QByteArray written(const Project &project)
+{
+    PrintZoneWriter out;
+    writeProject(out, project);
+    return out.bytes();
+}
+
+// Reads a project file over live, as Open does.
+void open(Project &live, const QByteArray &bytes)
+{
+    ListReader reader(bytes);
+    installProject(live, readProject(reader, live));
+}
+
+// The zones of a fresh load: zoneCount even parts of the data range.
+void splitZones(Project &project, int zoneCount)
+{
+    ColorZones &zones = project.zones;
+    zones.zoneCount = zoneCount;
+    const double first = project.data.depth.front();
+    const double last = project.data.depth.back();
+    for (int k = 0; k <= zoneCount; ++k)
+        zones.boundary[k] = first + (last - first) * k / zoneCount;
+}
+
+// The small well with its header, two interpretations (one of sixteen colour zones, one named
+// with a comma), three horizons given out of depth order, and smoothed values on show.
+Project smallProject()
+{
+    Project project;
+    installReadings(project, readDipFile(QStringLiteral(STRATIVA_TEST_DATA "/small.dip")));
+    WellInfo &well = project.well;
+    well.wellName = QStringLiteral("Lewis 7-22, discovery well");
+    well.text = {QStringLiteral("Scott"), QStringLiteral("Kansas"),
+                 QStringLiteral("22"),    QStringLiteral("17S"),
+                 QStringLiteral("32W"),   QStringLiteral("Cored, 1200-1300")};
+    well.kb = 2985.5;
+    well.units = Units::English;
+    well.locationType = LocationType::Township;
+
+    splitZones(project, 16);
+    project.zones.zoneColor[3] = rgb(10, 20, 30);
+    project.window = {1225, 1287.5};
+    project.fold = {Loose(QStringLiteral("30")), 12.5, -4.0};
+    project.display.showTadpoles = false;
+    project.filter.qualityChecks = {0, 1, 1, 0, 1};
+    project.filter.bounds = {QStringLiteral("2.5"), QStringLiteral("60"), QStringLiteral("-90"),
+                             QStringLiteral("175")};
+    saveInterpretation(project, QStringLiteral("Crest"));
+
+    splitZones(project, 3);
+    project.window = {1200, 1300};
+    project.fold = {215.25, 8.0, 0.0};
+    project.display.curveWidth = 3;
+    project.display.symbolType = 5.0;
+    project.display.tangentLimit = 30;
+    project.display.dvaLimit = 60;
+    project.display.dadLimit = 45;
+    project.display.ldipLimit = 30;
+    project.display.tdipLimit = 20;
+    project.display.binCount = 12.0;
+    saveInterpretation(project, QStringLiteral("Flank, west"));
+
+    project.horizons = {{QStringLiteral("Lansing"), 1280.0},
+                        {QStringLiteral("Heebner Shale"), 1210.0},
+                        {QStringLiteral("Kansas City"), 1295.5}};
+    sortHorizonsByDepth(project.horizons);
+
+    // Smoothing on: the displays show other values, the file keeps those of the dip file.
+    project.smoothingOn = true;
+    project.data.dipShown = {7.5, 11, 9.25, 40};
+    project.data.azimuthShown = {-5, 240, 10, 175};
+    return project;
+}
+
+} // namespace
+
+// tests/data/project_small.svp holds the exact bytes of smallProject(). After an intended change
+// of the layout, regenerate it by running this test with STRATIVA_WRITE_GOLDEN=1 in the
+// environment, and read the difference before committing it.
+TEST(ProjectFile, WritesTheExpectedFileAndReadsItBackUnchanged)
+{
+    const Project project = smallProject();
+    const QByteArray bytes = written(project);
+    if (qEnvironmentVariableIsSet("STRATIVA_WRITE_GOLDEN")) {
+        QFile file(kGolden);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    EXPECT_EQ(bytes, fileBytes(kGolden));
+
+    Project reopened;
+    open(reopened, bytes);
+    EXPECT_EQ(written(reopened), bytes);
+
+    EXPECT_EQ(reopened.well.wellName, project.well.wellName);
+    EXPECT_EQ(reopened.well.text, project.well.text);
+    EXPECT_EQ(reopened.well.gl, Loose(QString())); // an empty line reads as an empty value
+    EXPECT_EQ(reopened.data.dipRaw, project.data.dipRaw);
+    EXPECT_EQ(reopened.data.dipShown, project.data.dipRaw); // the smoothed values are not kept
+    EXPECT_EQ(reopened.data.azimuthShown, project.data.azimuthRaw);
+    ASSERT_EQ(reopened.interpretationCount(), 2);
+    const Interpretation &crest = reopened.interpretations[0];
+    EXPECT_EQ(crest.name, QStringLiteral("Crest"));
+    EXPECT_EQ(crest.zoneCount, Loose(16.0));
+    for (int k = 1; k <= 16; ++k)
+        EXPECT_EQ(crest.boundary[k], project.interpretations[0].boundary[k]) << k;
+    EXPECT_EQ(reopened.interpretations[1].name, QStringLiteral("Flank, west"));
+    EXPECT_EQ(reopened.horizonCount(), 3);
+    EXPECT_EQ(reopened.horizons.front().name, Loose(QStringLiteral("Heebner Shale")));
+
+    // The live settings are in force, the window spans the readings and the first zone
+    // starts at the first reading.
+    EXPECT_EQ(reopened.display.curveWidth, 3);
+    EXPECT_EQ(reopened.display.tdipLimit, 20);
+    EXPECT_EQ(reopened.zones.zoneCount, 3);
+    EXPECT_EQ(reopened.zones.boundary[0], 1200);
+    EXPECT_EQ(reopened.window.top, 1200);
+    EXPECT_EQ(reopened.window.bottom, 1300);
+    EXPECT_EQ(reopened.fold.longitudinal, Loose(215.25));
+    EXPECT_EQ(reopened.filter.bounds[DataFilter::MinDip], QStringLiteral("2.5"));
+}
+
+TEST(ProjectFile, OlderLayoutKeepsTheLiveVertexAndPlotLimits)
+{
+    Project live;
+    live.fold.vertex = 7.0;
+    live.display.dvaLimit = 60;
+    live.display.dadLimit = 70;
+    live.display.ldipLimit = 80;
+    live.display.tdipLimit = 85;
+    live.well.units = Units::Metric; // the file sets neither unit: the live one stays
+    open(live, fileBytes(kOlder));
+
+    EXPECT_EQ(live.fold.longitudinal, Loose(40.0));
+    EXPECT_EQ(live.fold.plunge, Loose(15.0));
+    EXPECT_EQ(live.fold.vertex, Loose(7.0));
+    EXPECT_EQ(live.display.tangentLimit, 60);
+    EXPECT_EQ(live.display.dvaLimit, 60);
+    EXPECT_EQ(live.display.dadLimit, 70);
+    EXPECT_EQ(live.display.ldipLimit, 80);
+    EXPECT_EQ(live.display.tdipLimit, 85);
+    EXPECT_EQ(live.well.units, Units::Metric);
+    EXPECT_EQ(live.well.locationType, LocationType::General);
+    // A symbol stored as a size in twips becomes the type of that many pixels.
+    EXPECT_EQ(live.display.symbolType, Loose(1.0));
+    ASSERT_EQ(live.interpretationCount(), 1);
+    const Interpretation &old = live.interpretations[0];
+    EXPECT_EQ(old.fold.vertex, Loose(7.0));
+    EXPECT_EQ(old.dadLimit, Loose(70));
+    EXPECT_EQ(old.symbolType, Loose(3.0));
+    // Numeric qualities of the older files are classed as a dip file's are.
+    EXPECT_EQ(live.data.quality[0], Loose(QStringLiteral("A")));
+
+    // Written again, it takes the current layout with the values now in force.
+    EXPECT_TRUE(written(live).startsWith("STRATIVAV2\r\n"));
+}
+
+TEST(ProjectFile, TwentyHorizonsSurviveSortedByDepth)
+{
+    Project project = smallProject();
+    project.horizons.clear();
+    std::vector<int> order(kMaxHorizons);
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), std::mt19937(7));
+    for (int i : order)
+        project.horizons.push_back({QStringLiteral("Top %1, member").arg(i), 1200.0 + 5 * i});
+
+    Project reopened;
+    open(reopened, written(project));
+    ASSERT_EQ(reopened.horizonCount(), kMaxHorizons);
+    for (int i = 0; i < kMaxHorizons; ++i) {
+        EXPECT_EQ(reopened.horizons[i].name, Loose(QStringLiteral("Top %1, member").arg(i)));
+        EXPECT_EQ(reopened.horizons[i].depth, Loose(1200.0 + 5 * i));
+    }
+}
+
+TEST(ProjectFile, NamesComeBackWhole)
+{
+    Project project = smallProject();
+    project.interpretations.clear();
+    const QString names[] = {QStringLiteral("plain name"), QStringLiteral("Crest, north"),
+                             QStringLiteral("2 ways"),     QStringLiteral("   indented"),
+                             QStringLiteral("-5 deg"),     QStringLiteral(".5 off")};
+    for (const QString &name : names)
+        saveInterpretation(project, name);
+    const QByteArray bytes = written(project);
+    // Names that read back whole stay as they always were written.
+    EXPECT_TRUE(bytes.contains("\r\nplain name\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\n\"Crest, north\"\r\n"));
+
+    Project reopened;
+    open(reopened, bytes);
+    ASSERT_EQ(reopened.interpretationCount(), int(std::size(names)));
+    for (int i = 0; i < int(std::size(names)); ++i)
+        EXPECT_EQ(reopened.interpretations[i].name, names[i]);
+}
+
+TEST(ProjectFile, RefusesFilesThatCannotBeRead)
+{
+    const QByteArray good = fileBytes(kGolden);
+    const auto replaced = [&good](const char *from, const char *to) {
+        QByteArray bytes = good;
+        EXPECT_TRUE(bytes.contains(from)) << from;
+        return bytes.replace(from, to);
+    };
+    // The line holding a count, found by what follows it.
+    const auto count = [&](const char *line, const char *value) { return replaced(line, value); };
+    QByteArray fiftyOne = good;
+    fiftyOne.replace("\r\n 2 \r\nCrest\r\n", "\r\n 51 \r\nCrest\r\n");
+    for (int i = 2; i < 51; ++i)
+        fiftyOne.replace("\r\n 3 \r\nHeebner",
+                         "\r\nExtra\r\n 1200  1300  0  10  0 -1 -1 \r\n 1 0 0 0 0 \r\n 0 90 -180 "
+                         "180 \r\n-1 2 2 45 90 90 90 90 18 1 \r\n 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 "
+                         "\r\n 1300 \r\n 3 \r\nHeebner");
+    QByteArray binary = good;
+    binary[40] = '\0';
+    // Each refusal for its own reason, named in the error's text.
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        const char *reason;
+    } cases[] = {
+        {"truncated", good.left(good.size() / 2), "past end"},
+        {"cut in the last reading", good.left(good.size() - 6), "past end"},
+        {"51 interpretations", fiftyOne, "interpretation count"},
+        {"21 horizons", count("\r\n 3 \r\nHeebner", "\r\n 21 \r\nHeebner"), "horizon count"},
+        {"last index 25000", count("\r\n 3 \r\n 1200 ", "\r\n 25000 \r\n 1200 "), "last index"},
+        {"text for a depth", replaced(" 1275          .5", "abc           .5"), "not a number"},
+        {"text for a count", count("\r\n 3 \r\nHeebner", "\r\nthree\r\nHeebner"), "not a number"},
+        {"binary data", binary, "binary"},
+        {"17 colour zones", replaced(" 12            3 \r\n", " 12            17 \r\n"),
+         "zone count"},
+        {"no colour zones", replaced(" 12            3 \r\n", " 12            0 \r\n"),
+         "zone count"},
+        {"dip limit 0",
+         replaced(" 60            45            30", " 0             45            30"),
+         "dip limit"},
+        {"tangent limit 90",
+         replaced(" 5             30            60", " 5             90            60"),
+         "tangent limit"},
+        {"no bins", replaced(" 20            12            3 ", " 20            0             3 "),
+         "bin count"},
+        {"curve width beyond 16 bits",
+         replaced("-1             3             5", "-1             40000         5"), "16-bit"},
+        {"a bound that is no number", replaced(" 2.5           60", "\"x\"           60"),
+         "not a number"},
+        {"an empty interpretation name", replaced("\r\nCrest\r\n", "\r\n\"\"\r\n"),
+         "without a name"},
+        {"empty file", QByteArray(), "past end"},
+    };
+    for (const auto &c : cases) {
+        Project project;
+        ListReader reader(c.bytes);
+        try {
+            (void)readProject(reader, project);
+            ADD_FAILURE() << c.name << ": read";
+        } catch (const std::runtime_error &error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.reason)) << c.name;
+        }
+    }
+}
+
+TEST(ProjectFile, SavePathTakesTheProjectExtension)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"/data/well.dip", "/data/well.svp"}, {"/data/well.txt", "/data/well.svp"},
+        {"/data/well.svp", "/data/well.svp"}, {"/data/WELL.SVP", "/data/WELL.SVP"},
+        {"/data.d/well", "/data.d/well.svp"}, {"/data/well.dipmeter", "/data/well.svp"},
+    };
+    for (const auto &[path, expected] : cases)
+        EXPECT_EQ(projectPathFor(QString::fromLatin1(path)), QString::fromLatin1(expected)) << path;
+}
