@@ -172,41 +172,35 @@ std::optional<DepthWindow> parseWindow(const QString &text)
     return window;
 }
 
+// Reads the option name, when given, into target with parse; false, with message written,
+// when its value does not parse.
+template <typename T>
+bool readOption(const QCommandLineParser &parser, const char *name, std::optional<T> &target,
+                std::optional<T> (*parse)(const QString &), const char *message)
+{
+    if (!parser.isSet(QString::fromLatin1(name)))
+        return true;
+    target = parse(parser.value(QString::fromLatin1(name)));
+    if (!target)
+        fail(QString::fromLatin1(message));
+    return target.has_value();
+}
+
 // The state options as given, or nothing when one is wrong (the message has been written).
 std::optional<BatchState> batchState(const QCommandLineParser &parser)
 {
     BatchState state;
-    if (parser.isSet(QStringLiteral("fold"))) {
-        state.fold = parseFold(parser.value(QStringLiteral("fold")));
-        if (!state.fold) {
-            fail(QStringLiteral("--fold takes three numbers L,P,V, for example 30,10,0"));
-            return std::nullopt;
-        }
-    }
-    if (parser.isSet(QStringLiteral("window"))) {
-        state.window = parseWindow(parser.value(QStringLiteral("window")));
-        if (!state.window) {
-            fail(QStringLiteral("--window takes two depths TOP,BOTTOM with TOP above BOTTOM, "
-                                "for example 1200,1300"));
-            return std::nullopt;
-        }
-    }
-    if (parser.isSet(QStringLiteral("smooth"))) {
-        state.smoothing = parseSmoothing(parser.value(QStringLiteral("smooth")));
-        if (!state.smoothing) {
-            fail(QStringLiteral("--smooth takes mean or median, depth or point and a positive "
-                                "length, for example median,depth,10"));
-            return std::nullopt;
-        }
-    }
-    if (parser.isSet(QStringLiteral("quality"))) {
-        state.quality = parseQuality(parser.value(QStringLiteral("quality")));
-        if (!state.quality) {
-            fail(QStringLiteral("--quality takes All or class letters from A,B,C,D, for "
-                                "example A,C"));
-            return std::nullopt;
-        }
-    }
+    if (!readOption(parser, "fold", state.fold, parseFold,
+                    "--fold takes three numbers L,P,V, for example 30,10,0") ||
+        !readOption(parser, "window", state.window, parseWindow,
+                    "--window takes two depths TOP,BOTTOM with TOP above BOTTOM, for example "
+                    "1200,1300") ||
+        !readOption(parser, "smooth", state.smoothing, parseSmoothing,
+                    "--smooth takes mean or median, depth or point and a positive length, for "
+                    "example median,depth,10") ||
+        !readOption(parser, "quality", state.quality, parseQuality,
+                    "--quality takes All or class letters from A,B,C,D, for example A,C"))
+        return std::nullopt;
     const struct
     {
         const char *name;
@@ -237,21 +231,6 @@ std::optional<BatchState> batchState(const QCommandLineParser &parser)
     return state;
 }
 
-// The filter with what the options name replaced.
-void applyFilterOptions(const BatchState &state, DataFilter &filter)
-{
-    if (state.quality)
-        filter.qualityChecks = *state.quality;
-    if (state.dip) {
-        filter.bounds[DataFilter::MinDip] = (*state.dip)[0];
-        filter.bounds[DataFilter::MaxDip] = (*state.dip)[1];
-    }
-    if (state.azimuth) {
-        filter.bounds[DataFilter::MinAzimuth] = (*state.azimuth)[0];
-        filter.bounds[DataFilter::MaxAzimuth] = (*state.azimuth)[1];
-    }
-}
-
 // Opens IN as the program does: a project file as read, a dip file as New leaves it. False
 // when it is refused (the message has been written).
 bool openInput(Project &project, const QString &path)
@@ -272,28 +251,36 @@ bool openInput(Project &project, const QString &path)
     return true;
 }
 
-// Opens IN and puts the options into force: the settings of the file or of a fresh start,
-// then each option over them, the filter applied and the readings smoothed. Returns the exit
-// status when it failed.
-std::optional<int> openWithState(Project &project, const QString &in, const BatchState &state)
+// Puts the options into force over the settings IN gave: each replaces only what it names,
+// then the filter is applied and the readings smoothed. False when smoothing stopped on a fault
+// (the message has been written).
+bool applyState(Project &project, const BatchState &state)
 {
-    if (!openInput(project, in))
-        return 1;
     if (state.fold)
         project.fold = *state.fold;
     if (state.window)
         project.window = *state.window;
-    applyFilterOptions(state, project.filter);
-    applyDataFilter(project.data, project.filter);
+    DataFilter &filter = project.filter;
+    if (state.quality)
+        filter.qualityChecks = *state.quality;
+    if (state.dip) {
+        filter.bounds[DataFilter::MinDip] = (*state.dip)[0];
+        filter.bounds[DataFilter::MaxDip] = (*state.dip)[1];
+    }
+    if (state.azimuth) {
+        filter.bounds[DataFilter::MinAzimuth] = (*state.azimuth)[0];
+        filter.bounds[DataFilter::MaxAzimuth] = (*state.azimuth)[1];
+    }
+    applyDataFilter(project.data, filter);
     if (state.smoothing) {
         project.smoothing = *state.smoothing;
         project.smoothingOn = true;
         if (!smoothData(project.data, project.smoothing)) {
             fail(QStringLiteral("Smoothing stopped on a fault; nothing was written."));
-            return 1;
+            return false;
         }
     }
-    return std::nullopt;
+    return true;
 }
 
 // Writes bytes to path, replacing a file there only once they are all written.
@@ -311,8 +298,8 @@ int exportReadings(const QString &in, const QString &out, const BatchState &stat
                    ExportChoice choice)
 {
     Project project;
-    if (const std::optional<int> status = openWithState(project, in, state))
-        return *status;
+    if (!openInput(project, in) || !applyState(project, state))
+        return 1;
     PrintZoneWriter writer;
     writeExport(writer, project, choice);
     return writeOutput(out, writer.bytes());
@@ -321,8 +308,8 @@ int exportReadings(const QString &in, const QString &out, const BatchState &stat
 int saveProject(const QString &in, const QString &out, const BatchState &state)
 {
     Project project;
-    if (const std::optional<int> status = openWithState(project, in, state))
-        return *status;
+    if (!openInput(project, in) || !applyState(project, state))
+        return 1;
     try {
         saveProjectFile(project, out);
     } catch (const std::exception &error) {
@@ -342,23 +329,12 @@ int renderDisplays(const QString &in, const QString &outDir, const BatchState &s
     QCoreApplication::processEvents();
     if (!window.openFile(in))
         return 1;
-    if (state.fold) {
-        project.fold = *state.fold;
+    // A fold given is a fold to be seen.
+    if (state.fold)
         project.display.showCurves = true;
-        window.applySettingsToMenus();
-    }
-    if (state.window)
-        project.window = *state.window;
-    applyFilterOptions(state, project.filter);
-    applyDataFilter(project.data, project.filter);
-    if (state.smoothing) {
-        project.smoothing = *state.smoothing;
-        project.smoothingOn = true;
-        if (!smoothData(project.data, project.smoothing)) {
-            fail(QStringLiteral("Smoothing stopped on a fault; nothing was written."));
-            return 1;
-        }
-    }
+    if (!applyState(project, state))
+        return 1;
+    window.applySettingsToMenus();
     window.redrawViews();
     if (!QDir().mkpath(outDir)) {
         fail(QStringLiteral("Cannot create %1").arg(outDir));
