@@ -164,14 +164,14 @@ void Dipmain::buildMenus()
     addItem(graphic, "mnugdva", tr("Dip vs A&zimuth"))->setEnabled(false);
     addItem(graphic, "mnugtan", tr("&Tangent"))->setEnabled(false);
     addItem(graphic, "mnuglt", tr("&Longitudinal and Transverse Dips vs Depth"))->setEnabled(false);
-    addItem(file, "mnuexport", tr("E&xport Data"));
+    addItem(file, "mnuexport", tr("E&xport Data"), &Dipmain::mnuexport_Click);
     addItem(file, "mnuprint", tr("&Print"));
     file->addSeparator();
     addItem(file, "mnuexit", tr("&Exit"), &Dipmain::mnuexit_Click);
 
     QMenu *view = topMenu("mnuoptions", tr("&View"));
-    addItem(view, "mnuwellinfo", tr("Well &Information"));
-    addItem(view, "mnutopedit", tr("Define &Horizons"));
+    addItem(view, "mnuwellinfo", tr("Well &Information"), &Dipmain::mnuwellinfo_Click);
+    addItem(view, "mnutopedit", tr("Define &Horizons"), &Dipmain::mnutopedit_Click);
     view->addSeparator();
     addItem(view, "mnudva", tr("&DvA"), &Dipmain::mnudva_Click);
     addItem(view, "mnutangent", tr("&Tangent"), &Dipmain::mnutangent_Click);
@@ -230,7 +230,7 @@ void Dipmain::buildMenus()
                   &Dipmain::mnuncolor_Click, count);
     addItem(pref, "mnufilter", tr("&Filters"), &Dipmain::mnufilter_Click);
     pref->addSeparator();
-    addItem(pref, "mnusaveini", tr("S&ave Preferences"));
+    addItem(pref, "mnusaveini", tr("S&ave Preferences"), &Dipmain::mnusaveini_Click);
 
     QMenu *help = topMenu("mnuhelp", tr("&Help"));
     addItem(help, "mnucontents", tr("&Contents"));
@@ -329,7 +329,7 @@ void Dipmain::buildToolbar()
         {"toolopen", ToolIcon::Open, 28, 0, false, &Dipmain::mnuopenproj_Click},
         {"toolsave", ToolIcon::Save, 51, 1, false, &Dipmain::mnusproj_Click},
         {"toolprint", ToolIcon::Print, 74, 3, true, nullptr},
-        {"Toolwell", ToolIcon::Well, 102, 8, true, nullptr},
+        {"Toolwell", ToolIcon::Well, 102, 8, true, &Dipmain::mnuwellinfo_Click},
         {"tooldva", ToolIcon::Dva, 125, 5, true, &Dipmain::mnudva_Click},
         {"tooltan", ToolIcon::Tangent, 148, 2, true, &Dipmain::mnutangent_Click},
         {"toollong", ToolIcon::LongTrans, 171, 6, true, &Dipmain::mnulongtran_Click},

@@ -19,7 +19,10 @@ namespace strativa {
 
 class FoldViews;
 class ImageSurface;
+class ExportDialog;
+class Form5;
 class Intform;
+class Wellinfo;
 class LIMITSFORM;
 class SmoothDialog;
 class filtersform;
@@ -63,6 +66,10 @@ public:
     void mnusproj_Click();
     void mnusaveproj_Click();
     void mnuinterp_Click();
+    void mnuwellinfo_Click();
+    void mnutopedit_Click();
+    void mnuexport_Click();
+    void mnusaveini_Click();
     void mnureplot_Click();
     void mnufull_Click();
     void mnutoolhelp_Click();
@@ -96,6 +103,9 @@ public:
 
     FoldViews &foldViews() { return *foldViews_; }
     Intform *interpretationsForm();
+    Wellinfo *wellInfoForm();
+    Form5 *horizonsForm();
+    ExportDialog *exportDialog();
     LIMITSFORM *limitsForm();
     filtersform *filtersForm();
     SmoothDialog *smoothDialog();
@@ -189,6 +199,9 @@ private:
     filtersform *filtersForm_ = nullptr;
     SmoothDialog *smoothDialog_ = nullptr;
     Intform *intform_ = nullptr;
+    Wellinfo *wellinfo_ = nullptr;
+    Form5 *form5_ = nullptr;
+    ExportDialog *exportDialog_ = nullptr;
 
     FoldViews *foldViews_ = nullptr;
     SurfaceView *picture3_ = nullptr;
