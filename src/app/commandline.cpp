@@ -4,6 +4,7 @@
 #include "dvaform.h"
 #include "foldviews.h"
 #include "ltplotform.h"
+#include "preferencesio.h"
 #include "projectio.h"
 #include "qtplatform.h"
 #include "tanform.h"
@@ -12,13 +13,13 @@
 #include "analysis/smoothing.h"
 #include "model/appinfo.h"
 #include "model/export.h"
+#include "model/projectfile.h"
 #include "plots/depthaxis.h"
 #include "plots/imagesurface.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QSaveFile>
 #include <QScreen>
 
 #include <cstdio>
@@ -48,6 +49,10 @@ public:
     std::optional<Rgb> chooseColor(Rgb) override { return {}; }
     void setBusy(bool) override {}
     void beep() override {}
+    SettingsStore &settings() override { return settings_; }
+
+private:
+    QtSettingsStore settings_;
 };
 
 void fail(const QString &message)
@@ -65,10 +70,12 @@ struct BatchState
     std::optional<std::array<QString, 2>> dip;
     std::optional<std::array<QString, 2>> azimuth;
     std::optional<SmoothingParams> smoothing;
+    std::optional<QString> horizons; // a horizon file
 };
 
 const char *const kExportOptionNames[] = {"filtered", "comma"};
-const char *const kStateOptionNames[] = {"fold", "window", "quality", "dip", "azimuth", "smooth"};
+const char *const kStateOptionNames[] = {"fold",    "window", "quality", "dip",
+                                         "azimuth", "smooth", "horizons"};
 
 void addBatchOptions(QCommandLineParser &parser)
 {
@@ -77,6 +84,10 @@ void addBatchOptions(QCommandLineParser &parser)
                                      "with the values shown (smoothed with --smooth).")});
     parser.addOption(
         {QStringLiteral("comma"), QStringLiteral("With --export: fields separated by commas.")});
+    parser.addOption({QStringLiteral("horizons"),
+                      QStringLiteral("Read the horizons of the horizon file FILE into the "
+                                     "project, in place of IN's."),
+                      QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("fold"),
                       QStringLiteral("The fold model L,P,V (longitudinal direction, plunge, "
                                      "vertex angle); --render draws its curves."),
@@ -201,6 +212,8 @@ std::optional<BatchState> batchState(const QCommandLineParser &parser)
         !readOption(parser, "quality", state.quality, parseQuality,
                     "--quality takes All or class letters from A,B,C,D, for example A,C"))
         return std::nullopt;
+    if (parser.isSet(QStringLiteral("horizons")))
+        state.horizons = parser.value(QStringLiteral("horizons"));
     const struct
     {
         const char *name;
@@ -231,6 +244,14 @@ std::optional<BatchState> batchState(const QCommandLineParser &parser)
     return state;
 }
 
+// The stored preferences, put into force as the window does at start-up, so that IN is
+// filtered, coloured and saved as it would be there.
+void loadBatchPreferences(Project &project)
+{
+    const QtSettingsStore store;
+    loadStoredPreferences(project, store);
+}
+
 // Opens IN as the program does: a project file as read, a dip file as New leaves it. False
 // when it is refused (the message has been written).
 bool openInput(Project &project, const QString &path)
@@ -251,11 +272,20 @@ bool openInput(Project &project, const QString &path)
     return true;
 }
 
-// Puts the options into force over the settings IN gave: each replaces only what it names,
-// then the filter is applied and the readings smoothed. False when smoothing stopped on a fault
-// (the message has been written).
+// Puts the options into force over the settings IN gave: each replaces only what it names (a
+// horizon file replaces IN's horizons), then the filter is applied and the readings smoothed.
+// False when a horizon file was refused or smoothing stopped on a fault (the message has been
+// written).
 bool applyState(Project &project, const BatchState &state)
 {
+    if (state.horizons) {
+        try {
+            loadHorizonFile(project, *state.horizons);
+        } catch (const std::exception &) {
+            fail(QStringLiteral("This is not a valid Strativa horizon file."));
+            return false;
+        }
+    }
     if (state.fold)
         project.fold = *state.fold;
     if (state.window)
@@ -283,12 +313,13 @@ bool applyState(Project &project, const BatchState &state)
     return true;
 }
 
-// Writes bytes to path, replacing a file there only once they are all written.
-int writeOutput(const QString &path, const QByteArray &bytes)
+// Writes what a batch mode made to out; a failure is reported with its reason.
+int writeOutput(const QString &out, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        fail(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    try {
+        saveFile(out, bytes);
+    } catch (const std::exception &error) {
+        fail(QStringLiteral("Cannot write %1: %2").arg(out, QString::fromStdString(error.what())));
         return 1;
     }
     return 0;
@@ -298,6 +329,7 @@ int exportReadings(const QString &in, const QString &out, const BatchState &stat
                    ExportChoice choice)
 {
     Project project;
+    loadBatchPreferences(project);
     if (!openInput(project, in) || !applyState(project, state))
         return 1;
     PrintZoneWriter writer;
@@ -308,15 +340,12 @@ int exportReadings(const QString &in, const QString &out, const BatchState &stat
 int saveProject(const QString &in, const QString &out, const BatchState &state)
 {
     Project project;
+    loadBatchPreferences(project);
     if (!openInput(project, in) || !applyState(project, state))
         return 1;
-    try {
-        saveProjectFile(project, out);
-    } catch (const std::exception &error) {
-        fail(QStringLiteral("Cannot write %1: %2").arg(out, QString::fromStdString(error.what())));
-        return 1;
-    }
-    return 0;
+    PrintZoneWriter writer;
+    writeProject(writer, project);
+    return writeOutput(out, writer.bytes());
 }
 
 int renderDisplays(const QString &in, const QString &outDir, const BatchState &state)
@@ -433,8 +462,8 @@ int runStrativa(int argc, char **argv)
     }
     if (!exporting && !rendering && !saving) {
         if (anySet(parser, kStateOptionNames)) {
-            fail(QStringLiteral("--fold, --window, --quality, --dip, --azimuth and --smooth go "
-                                "with --export, --render or --save-project"));
+            fail(QStringLiteral("--fold, --window, --quality, --dip, --azimuth, --smooth and "
+                                "--horizons go with --export, --render or --save-project"));
             return 2;
         }
         if (args.size() > 1) {

@@ -2,6 +2,7 @@
 
 #include "foldviews.h"
 #include "platform.h"
+#include "preferencesio.h"
 #include "surfaceview.h"
 #include "toolbar.h"
 
@@ -82,7 +83,9 @@ Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget
 {
     setObjectName(QStringLiteral("Dipmain"));
 
-    // The help-file search and the stored preferences come in here, before the captions.
+    // The help-file search comes in here. The stored preferences are in force before anything
+    // is built from the settings: the menus' check marks, the caption strip, the fold curves.
+    loadStoredPreferences(project_, platform_.settings());
     for (int i = 0; i < 12; ++i) {
         longCaptions_[i] = QString::fromUtf8(kLongCaptions[i]);
         shortCaptions_[i] = QString::fromUtf8(kShortCaptions[i]);

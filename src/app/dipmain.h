@@ -155,6 +155,10 @@ private:
     void interpSaveRequested(const QString &name);
     void interpRetrieveRequested(int slot);
     void interpDeleteRequested(int slot);
+    // The horizon editor's OK, Open File and Save File.
+    void horizonsAccepted();
+    void horizonOpenRequested();
+    void horizonSaveRequested();
     // Smooths the shown values again; the displays follow unless smoothing stopped on a fault.
     void smoothAndReplot();
     // A dialog refused its OK: the message names the field.

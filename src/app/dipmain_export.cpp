@@ -2,15 +2,49 @@
 
 #include "dipmain.h"
 
-namespace strativa {
+#include "platform.h"
+#include "projectio.h"
 
-void Dipmain::mnuexport_Click()
-{
-}
+#include "dialogs/exportdialog.h"
+#include "model/export.h"
+#include "model/projectfile.h"
+
+#include <QDir>
+
+namespace strativa {
 
 ExportDialog *Dipmain::exportDialog()
 {
-    return nullptr;
+    if (!exportDialog_)
+        exportDialog_ = new ExportDialog(this);
+    return exportDialog_;
+}
+
+void Dipmain::mnuexport_Click()
+{
+    ExportDialog *dialog = exportDialog();
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    const std::optional<QString> path = platform_.saveFileName(
+        {tr("Export Active Data as Text"), tr("Text Files (*.txt)|*.txt|All Files (*.*)|*.*"),
+         QStringLiteral("txt"),
+         pathWithExtension(project_.projectFileName, QStringLiteral("txt"))});
+    if (!path)
+        return;
+    std::optional<BusyPointer> busy(platform_);
+    PrintZoneWriter writer;
+    writeExport(writer, project_, {dialog->filteredData(), dialog->commaDelimiter()});
+    try {
+        saveFile(*path, writer.bytes());
+    } catch (const std::exception &error) {
+        // Said aloud: a user who heard nothing would take the export for done.
+        busy.reset();
+        platform_.message(
+            {tr("Export Data"),
+             tr("The data could not be exported to %1.").arg(QDir::toNativeSeparators(*path)) +
+                 u'\n' + QString::fromStdString(error.what()),
+             MessageIcon::Exclamation});
+    }
 }
 
 } // namespace strativa

@@ -2,15 +2,100 @@
 
 #include "dipmain.h"
 
+#include "platform.h"
+#include "projectio.h"
+
+#include "dialogs/form5.h"
+#include "model/projectfile.h"
+
+#include <QDir>
+
 namespace strativa {
 
-void Dipmain::mnutopedit_Click()
-{
-}
+namespace {
+
+const char *const kHorizonFilter = "Project Files (*.hor)|*.hor|All Files (*.*)|*.*";
+
+} // namespace
 
 Form5 *Dipmain::horizonsForm()
 {
-    return nullptr;
+    if (!form5_) {
+        form5_ = new Form5(project_, this);
+        connect(form5_, &QDialog::accepted, this, &Dipmain::horizonsAccepted);
+        connect(form5_, &Form5::openFileRequested, this, &Dipmain::horizonOpenRequested);
+        connect(form5_, &Form5::saveFileRequested, this, &Dipmain::horizonSaveRequested);
+    }
+    return form5_;
+}
+
+void Dipmain::mnutopedit_Click()
+{
+    Form5 *form = horizonsForm();
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
+void Dipmain::horizonsAccepted()
+{
+    markProjectChanged();
+    if (project_.display.showHorizons)
+        redrawViews();
+}
+
+void Dipmain::horizonOpenRequested()
+{
+    const std::optional<QString> path = platform_.openFileName(
+        {tr("Open Horizon File"), tr(kHorizonFilter), {}, QStringLiteral("*.hor")});
+    if (!path)
+        return;
+    std::vector<Horizon> horizons;
+    {
+        std::optional<BusyPointer> busy(platform_);
+        try {
+            horizons = openHorizonFile(*path);
+        } catch (const std::exception &) {
+            busy.reset();
+            platform_.message({tr("Open Horizon File"),
+                               tr("This is not a valid Strativa horizon file."),
+                               MessageIcon::Exclamation});
+            return;
+        }
+    }
+    // Into the grid only: the project takes them on OK.
+    form5_->showHorizons(horizons);
+}
+
+void Dipmain::horizonSaveRequested()
+{
+    // Save File commits the grid as OK does, so that the project and the file written from it
+    // hold the same horizons; the project has then changed as after OK.
+    if (form5_->commitGrid()) {
+        markProjectChanged();
+        if (project_.display.showHorizons)
+            redrawViews();
+    }
+    // The horizons of well.svp are proposed as well.hor beside it.
+    const QString proposed =
+        project_.projectFileName.isEmpty()
+            ? QString()
+            : pathWithExtension(project_.projectFileName, QStringLiteral("hor"));
+    const std::optional<QString> path = platform_.saveFileName(
+        {tr("Save Horizon File"), tr(kHorizonFilter), QStringLiteral("hor"), proposed});
+    if (!path)
+        return;
+    std::optional<BusyPointer> busy(platform_);
+    try {
+        saveHorizonFile(project_.horizons, *path);
+    } catch (const std::exception &error) {
+        busy.reset();
+        platform_.message(
+            {tr("Save Horizon File"),
+             tr("The horizons could not be saved to %1.").arg(QDir::toNativeSeparators(*path)) +
+                 u'\n' + QString::fromStdString(error.what()),
+             MessageIcon::Exclamation});
+    }
 }
 
 } // namespace strativa

@@ -2,10 +2,21 @@
 
 #include "dipmain.h"
 
+#include "platform.h"
+
+#include "model/preferences.h"
+
 namespace strativa {
 
 void Dipmain::mnusaveini_Click()
 {
+    // Nothing else writes the store: projects carry their own copy of these settings, and
+    // leaving the program keeps the preferences the user saved last.
+    SettingsStore &store = platform_.settings();
+    savePreferences(project_, store);
+    if (!store.sync())
+        platform_.message({tr("Save Preferences"), tr("The preferences could not be saved."),
+                           MessageIcon::Exclamation, MessageButtons::Ok, Answer::Ok});
 }
 
 } // namespace strativa

@@ -9,7 +9,9 @@
 
 #include "analysis/datafilter.h"
 #include "analysis/smoothing.h"
+#include "dialogs/form5.h"
 #include "dialogs/intform.h"
+#include "dialogs/wellinfo.h"
 #include "model/appinfo.h"
 #include "model/interpretations.h"
 #include "model/projectfile.h"
@@ -132,6 +134,12 @@ void Dipmain::finishLoad()
     redrawViews();
     project_.loaded = true;
     updateCaption();
+    // The dialogs that edit the project show the new one's values, also after New: an OK on
+    // the old well's texts would put them on the new well.
+    if (wellinfo_)
+        wellinfo_->initWell();
+    if (form5_)
+        form5_->initTops();
 }
 
 void Dipmain::mnusaveproj_Click()
@@ -144,9 +152,9 @@ void Dipmain::mnusaveproj_Click()
              MessageIcon::Exclamation});
         return;
     }
-    const std::optional<QString> path =
-        platform_.saveFileName({tr("Save Strativa Project File As"), tr(kProjectFilter),
-                                QStringLiteral("svp"), projectPathFor(project_.projectFileName)});
+    const std::optional<QString> path = platform_.saveFileName(
+        {tr("Save Strativa Project File As"), tr(kProjectFilter), QStringLiteral("svp"),
+         pathWithExtension(project_.projectFileName, QStringLiteral("svp"))});
     if (!path) {
         cancelled_ = true;
         return;
@@ -160,7 +168,7 @@ void Dipmain::mnusproj_Click()
     if (!item(QStringLiteral("mnusaveproj"))->isEnabled())
         return;
     // After New the name is the dip file's: the project goes beside it.
-    project_.projectFileName = projectPathFor(project_.projectFileName);
+    project_.projectFileName = pathWithExtension(project_.projectFileName, QStringLiteral("svp"));
     writeProject();
 }
 

@@ -8,6 +8,8 @@
 
 namespace strativa {
 
+class SettingsStore;
+
 // A file dialog as the commands describe it. The filter is a list of description and
 // pattern pairs separated by bars: "Dip Files (*.dip)|*.dip|All Files (*.*)|*.*"; the first
 // pair is selected.
@@ -33,8 +35,8 @@ struct MessageRequest
 };
 
 // Everything that waits for a person, or reaches outside the windows: file dialogs, message
-// boxes, the colour dialog, the busy pointer and the beep. The program uses the Qt
-// implementation; tests install a scripted one that answers from a queue.
+// boxes, the colour dialog, the busy pointer, the beep and the user's stored preferences. The
+// program uses the Qt implementation; tests install a scripted one that answers from a queue.
 class Platform
 {
 public:
@@ -50,6 +52,8 @@ public:
     // The hourglass pointer while a long command runs. Calls nest.
     virtual void setBusy(bool busy) = 0;
     virtual void beep() = 0;
+    // The user's stored preferences: read once at start-up, written by Save Preferences only.
+    virtual SettingsStore &settings() = 0;
 };
 
 // Keeps the hourglass up for the rest of a command, whichever way it ends.

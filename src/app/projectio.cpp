@@ -3,6 +3,7 @@
 #include "analysis/datafilter.h"
 #include "model/dipfile.h"
 #include "model/errors.h"
+#include "model/horizonfile.h"
 #include "model/interpretations.h"
 #include "model/listreader.h"
 #include "model/projectfile.h"
@@ -53,10 +54,44 @@ void saveProjectFile(const Project &project, const QString &path)
 {
     PrintZoneWriter writer;
     writeProject(writer, project);
+    saveFile(path, writer.bytes());
+}
+
+void saveFile(const QString &path, const QByteArray &bytes)
+{
+    // The write's own count is checked: a write cut short (a full disk) is not always noticed
+    // by the commit, which would then put the shortened file in place of the old one. Unbuffered,
+    // so that the count is that of the file: a buffered write of a small file counts every byte
+    // into the buffer, and the flush at the commit drops the rest of a short write unreported.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(writer.bytes()) != writer.bytes().size() ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        file.write(bytes) != bytes.size() || !file.commit())
         throw IoError(file.errorString().toStdString());
+}
+
+std::vector<Horizon> openHorizonFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw IoError("cannot open " + path.toStdString() + ": " +
+                      file.errorString().toStdString());
+    ListReader reader = ListReader::fromDevice(file);
+    return readHorizonFile(reader);
+}
+
+void loadHorizonFile(Project &project, const QString &path)
+{
+    std::vector<Horizon> horizons = openHorizonFile(path);
+    sortHorizonsByDepth(horizons);
+    project.horizons = std::move(horizons);
+    project.projectChanged = true;
+}
+
+void saveHorizonFile(const std::vector<Horizon> &horizons, const QString &path)
+{
+    PrintZoneWriter writer;
+    writeHorizonFile(writer, horizons);
+    saveFile(path, writer.bytes());
 }
 
 } // namespace strativa

@@ -18,8 +18,23 @@ bool isProjectFile(const QString &path);
 // and checked first; when it is refused (throws), the project is untouched.
 void openProjectFile(Project &project, const QString &path);
 
-// Writes the project to path. The old file is replaced only once the new one is complete: a
-// save that fails (throws IoError with the system's reason) leaves it as it was.
+// Writes the project to path, as saveFile does.
 void saveProjectFile(const Project &project, const QString &path);
+
+// Writes bytes to path. A file there is replaced only once the new one is complete: a write
+// that fails (throws IoError with the system's reason) leaves it as it was.
+void saveFile(const QString &path, const QByteArray &bytes);
+
+// Reads the horizon file at path, as the horizon editor's Open File does. Throws when the file
+// cannot be read or is refused (more than 20 horizons, a depth that is no number, binary data).
+std::vector<Horizon> openHorizonFile(const QString &path);
+
+// Puts the horizons of the file at path into the project, as Open File followed by OK in the
+// horizon editor does: depths as singles, sorted by depth, the project marked changed. When the
+// file is refused (throws), the project's horizons stay as they were.
+void loadHorizonFile(Project &project, const QString &path);
+
+// Writes the horizons to path as a horizon file, as saveFile does.
+void saveHorizonFile(const std::vector<Horizon> &horizons, const QString &path);
 
 } // namespace strativa

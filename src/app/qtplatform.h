@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform.h"
+#include "preferencesio.h"
 
 class QWidget;
 
@@ -18,12 +19,14 @@ public:
     std::optional<Rgb> chooseColor(Rgb initial) override;
     void setBusy(bool busy) override;
     void beep() override;
+    SettingsStore &settings() override { return settings_; }
 
     // "Dip Files (*.dip)|*.dip|All Files (*.*)|*.*" as Qt's "Dip Files (*.dip);;All Files (*)".
     static QStringList qtFilters(const QString &barFilter);
 
 private:
     QWidget *parent_ = nullptr;
+    QtSettingsStore settings_;
 };
 
 } // namespace strativa

@@ -1,6 +1,5 @@
 #include "intform.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -95,15 +94,11 @@ Intform::Intform(QWidget *parent) : QDialog(parent)
     connect(InterpDelete, &QPushButton::clicked, this, &Intform::InterpDelete_Click);
     connect(InterpDismiss, &QPushButton::clicked, this, &Intform::InterpDismiss_Click);
 
-    // Save is the dialog's main default button, the one Enter clicks when no other button has
-    // the focus; named as such it also keeps the dialog from choosing one itself when shown.
-    // Qt gives the default back to it whenever the focus leaves another button, whether there
-    // is a name or not; it is only wanted back with a name.
-    InterpSave->setDefault(true);
-    connect(qApp, &QApplication::focusChanged, this, [this] {
-        if (!InterpSave->isEnabled())
-            InterpSave->setDefault(false);
-    });
+    // Enter saves, but only once there is a name: Save is the default button exactly while it
+    // is enabled. No button takes the default by itself, which a button does when it gets the
+    // focus and the dialog does when shown without one.
+    for (QPushButton *button : {InterpSave, InterpRetrieve, InterpDelete, InterpDismiss})
+        button->setAutoDefault(false);
 
     showNames({});
 }

@@ -53,6 +53,20 @@ char *writeShortDecimal(char *out, double value)
     return out + (textEnd - p);
 }
 
+// The decimal that reads back as the single with the fewest digits, as the double nearest to it.
+// It has at most nine significant digits, which the fifteen of writeShortest show unchanged.
+double shortestDecimal(float value)
+{
+    if (!std::isfinite(value))
+        return value;
+    char text[32];
+    const char *const end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+    double decimal = value;
+    std::from_chars(text, end, decimal);
+    return decimal;
+}
+
 } // namespace
 
 char *writeShortest(char *out, double value)
@@ -99,6 +113,21 @@ QString formatPrinted(double value)
     char buffer[kPrintedMaxChars];
     const char *end = writePrinted(buffer, value);
     return QString::fromLatin1(buffer, end - buffer);
+}
+
+char *writeShortestSingle(char *out, float value)
+{
+    return writeShortest(out, shortestDecimal(value));
+}
+
+QString formatShortestSingle(float value)
+{
+    return formatShortest(shortestDecimal(value));
+}
+
+char *writePrintedSingle(char *out, float value)
+{
+    return writePrinted(out, shortestDecimal(value));
 }
 
 QString formatPattern(double value, QStringView pattern)

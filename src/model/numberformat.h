@@ -23,6 +23,14 @@ QString formatShortest(double value);
 char *writePrinted(char *out, double value);
 QString formatPrinted(double value);
 
+// A single-precision value, as horizon depths are kept, in the shortest form that reads back as
+// that single, laid out as writeShortest lays out a double: 1234.1f is "1234.1", where the double
+// it widens to would show as "1234.09997558594". writeShortestSingle and writePrintedSingle need
+// the room of their double counterparts.
+char *writeShortestSingle(char *out, float value);
+QString formatShortestSingle(float value);
+char *writePrintedSingle(char *out, float value);
+
 // A number through a digit pattern of the read-outs and labels: "#####", "####0",
 // "####0.0", "##0". The value is rounded to the pattern's decimals, halves away from zero;
 // a '#' prints nothing for a zero integer part, so 0 through "#####" is an empty text.

@@ -2,8 +2,10 @@
 
 #include "dipfile.h"
 #include "errors.h"
+#include "horizonfile.h"
 #include "interpretations.h"
 #include "listreader.h"
+#include "numberformat.h"
 
 #include <QFileInfo>
 
@@ -60,6 +62,23 @@ void writeLineValue(PrintZoneWriter &out, const Loose &value)
         out.number(value.toDouble());
     else
         out.text(value.text());
+    out.endLine();
+}
+
+// Horizon depths are single-precision numbers: each is written from the single's own shortest
+// form, so that a depth typed as 1234.1 is saved as 1234.1, not as the digits of the double it
+// widens to (1234.09997558594).
+void writeHorizonDepth(PrintZoneWriter &out, const Loose &depth)
+{
+    const std::optional<double> single =
+        depth.isNumber() ? horizonDepth(depth.toDouble()) : std::nullopt;
+    if (!single) {
+        writeLineValue(out, depth);
+        return;
+    }
+    char buffer[kPrintedMaxChars];
+    const char *const end = writePrintedSingle(buffer, float(*single));
+    out.raw(QByteArrayView(buffer, end - buffer));
     out.endLine();
 }
 
@@ -255,7 +274,7 @@ void writeProject(PrintZoneWriter &out, const Project &project)
     out.endLine();
     for (const Horizon &horizon : project.horizons) {
         writeLineValue(out, horizon.name);
-        writeLineValue(out, horizon.depth);
+        writeHorizonDepth(out, horizon.depth);
     }
 
     const DipDataSet &data = project.data;
@@ -354,15 +373,14 @@ void sortHorizonsByDepth(std::vector<Horizon> &horizons)
     horizons = std::move(sorted);
 }
 
-QString projectPathFor(const QString &path)
+QString pathWithExtension(const QString &path, const QString &extension)
 {
-    const QFileInfo info(path);
-    const QString suffix = info.suffix();
-    if (suffix.compare(QLatin1String("svp"), Qt::CaseInsensitive) == 0)
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(extension, Qt::CaseInsensitive) == 0)
         return path;
     if (suffix.isEmpty())
-        return path + QStringLiteral(".svp");
-    return path.left(path.size() - suffix.size()) + QStringLiteral("svp");
+        return path + u'.' + extension;
+    return path.left(path.size() - suffix.size()) + extension;
 }
 
 } // namespace strativa

@@ -47,7 +47,9 @@ void installProject(Project &project, ProjectFile file);
 // horizons of equal depth keep the order earlier files and printouts show.
 void sortHorizonsByDepth(std::vector<Horizon> &horizons);
 
-// The path Save writes: the file name's extension replaced by "svp" (added when it has none).
-QString projectPathFor(const QString &path);
+// The path with the file name's extension replaced by extension (added when it has none), as
+// Save makes a project's name from the dip file's and the export and horizon files propose
+// theirs. An extension that differs only in case is kept: on Linux it is another file.
+QString pathWithExtension(const QString &path, const QString &extension);
 
 } // namespace strativa

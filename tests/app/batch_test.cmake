@@ -3,6 +3,9 @@
 
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
+# The program puts the user's stored preferences into force at start-up: every case starts from
+# a settings folder of its own, empty unless the case writes a settings file there.
+set(ENV{XDG_CONFIG_HOME} "${OUT}/config")
 
 function(run)
     execute_process(COMMAND "${STRATIVA}" ${ARGN}
@@ -127,6 +130,19 @@ elseif(CASE STREQUAL "save_project")
     if(NOT status EQUAL 0 OR NOT EXISTS "${OUT}/shots/dad.png")
         message(FATAL_ERROR "render of a project failed (${status}): ${err}")
     endif()
+    # A horizon file replaces IN's horizons, sorted by depth; one that cannot be read is refused.
+    # (file(READ) drops the carriage returns, which the comparisons above check.)
+    run(--save-project "${DATA}/small.dip" "${OUT}/tops.svp" --horizons "${DATA}/horizons.hor")
+    file(READ "${OUT}/tops.svp" tops)
+    if(NOT status EQUAL 0 OR NOT tops MATCHES "\n 6 \nKelly bushing datum\n-3 \n"
+       OR NOT tops MATCHES "Heebner Shale\n 1210 \nLansing, upper\n 1281 \n")
+        message(FATAL_ERROR "--horizons gave status ${status}, stderr: ${err}")
+    endif()
+    run(--save-project "${DATA}/small.dip" "${OUT}/result" --horizons "${DATA}/small.dip")
+    if(NOT status EQUAL 1 OR NOT err MATCHES "This is not a valid Strativa horizon file."
+       OR EXISTS "${OUT}/result")
+        message(FATAL_ERROR "a refused horizon file gave status ${status}, stderr: ${err}")
+    endif()
     # An older project is known by its extension.
     run(--export "${DATA}/project_older.svp" "${OUT}/older.txt")
     if(NOT status EQUAL 0)
@@ -149,6 +165,41 @@ elseif(CASE STREQUAL "save_project")
             endif()
         endforeach()
     endforeach()
+elseif(CASE STREQUAL "preferences")
+    # The stored preferences are in force in every mode, as in the window: here the filter lets
+    # quality A through alone. A value that cannot be used is named, and its default taken.
+    set(conf "${OUT}/config/Strativa/Strativa.conf")
+    file(WRITE "${conf}" "[Startup]\nQualAll=0\nQualA=1\nNumber of Colors=4\nLimit of DvA=0\n")
+    file(READ "${conf}" stored)
+    run(--export "${DATA}/small.dip" "${OUT}/stored.txt" --filtered)
+    if(NOT status EQUAL 0 OR NOT err MATCHES "Preference \"Limit of DvA\" = \"0\" cannot be used")
+        message(FATAL_ERROR "export with stored preferences (${status}), stderr: ${err}")
+    endif()
+    foreach(mode --save-project --render)
+        run(${mode} "${DATA}/small.dip" "${OUT}/result${mode}")
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR "${mode} with stored preferences failed (${status}): ${err}")
+        endif()
+    endforeach()
+    # Opening and saving projects leaves the store as it was.
+    file(READ "${conf}" after)
+    if(NOT after STREQUAL stored)
+        message(FATAL_ERROR "a batch run changed the stored preferences: ${after}")
+    endif()
+
+    set(ENV{XDG_CONFIG_HOME} "${OUT}/none")
+    run(--export "${DATA}/small.dip" "${OUT}/quality.txt" --filtered --quality A)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+        "${OUT}/stored.txt" "${OUT}/quality.txt" RESULT_VARIABLE differs)
+    if(NOT status EQUAL 0 OR differs)
+        message(FATAL_ERROR "the stored filter was not the one in force (${status}): ${err}")
+    endif()
+    run(--export "${DATA}/small.dip" "${OUT}/all.txt" --filtered)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+        "${OUT}/stored.txt" "${OUT}/all.txt" RESULT_VARIABLE differs)
+    if(NOT differs)
+        message(FATAL_ERROR "without stored preferences the default filter was not in force")
+    endif()
 elseif(CASE STREQUAL "usage")
     run(--export "${DATA}/small.dip")
     if(NOT status EQUAL 2)

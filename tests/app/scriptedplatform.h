@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/platform.h"
+#include "model/preferences.h"
 
 #include <deque>
 #include <vector>
@@ -15,6 +16,12 @@ public:
     std::deque<std::optional<QString>> fileAnswers;
     std::deque<Answer> messageAnswers;
     std::deque<std::optional<Rgb>> colorAnswers;
+    // The stored preferences, empty unless a test fills it before the window is built.
+    struct Store : MemorySettingsStore
+    {
+        bool writeFails = false; // as on a full disk or a folder the user may not write to
+        bool sync() override { return !writeFails; }
+    } store;
 
     std::vector<FileDialogRequest> fileRequests;
     std::vector<MessageRequest> messages;
@@ -46,6 +53,7 @@ public:
     }
     void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
     void beep() override { ++beeps; }
+    SettingsStore &settings() override { return store; }
 
 private:
     template <typename T> static T next(std::deque<T> &queue, const char *what)

@@ -116,13 +116,14 @@ TEST_F(FoldViewsTest, TangentDragToTheLimitChangesNothing)
 {
     tanform &plot = tangent();
     project.projectChanged = false;
+    const FoldModel fold = project.fold;
     const QImage before = imageOf(plot);
     const TangentFrame frame = tangentFrame(plot.Picture2->surface(), 45);
     // Dip 44.6 reads 45 in whole degrees: the limit itself.
     drag(plot, Qt::LeftButton, {frame.x(30, 90), frame.y(30, 90)},
          {frame.x(44.6, 90), frame.y(44.6, 90)});
-    EXPECT_EQ(project.fold.plunge, Loose(10.0));
-    EXPECT_EQ(project.fold.longitudinal, Loose(0.0));
+    EXPECT_EQ(project.fold.plunge, fold.plunge);
+    EXPECT_EQ(project.fold.longitudinal, fold.longitudinal);
     EXPECT_EQ(imageOf(plot), before);
     EXPECT_FALSE(project.projectChanged);
 }
@@ -146,6 +147,7 @@ TEST_F(FoldViewsTest, NoTangentCurveAtAPlungeBeyondTheLimit)
 
 TEST_F(FoldViewsTest, FoldDialogRefusesAValueThatIsNoNumber)
 {
+    const FoldModel fold = project.fold;
     window.mnuLTPlunge_Click();
     ltvalueform &dialog = *window.foldViews().foldDialog();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Define L, Plunge and Vertex"));
@@ -158,8 +160,8 @@ TEST_F(FoldViewsTest, FoldDialogRefusesAValueThatIsNoNumber)
     dialog.Command1->click();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("Plunge")));
-    EXPECT_EQ(project.fold.longitudinal, Loose(0.0));
-    EXPECT_EQ(project.fold.plunge, Loose(10.0));
+    EXPECT_EQ(project.fold.longitudinal, fold.longitudinal);
+    EXPECT_EQ(project.fold.plunge, fold.plunge);
     EXPECT_TRUE(dialog.isVisible());
 
     dialog.Text3->setText(QStringLiteral("15"));
@@ -179,11 +181,11 @@ TEST_F(FoldViewsTest, ModelFromTheDialogMovesTheDvaCurve)
     dialog.Text1->setText(QStringLiteral("120"));
     dialog.Command1->click();
     EXPECT_NE(imageOf(plot), before);
-    // Back to the first model: the same picture as before, curve and read-out included.
+    // Back to the first model: the same picture as before, curve and read-out included. The
+    // dialog writes texts, as the stored preferences gave them at start-up.
     window.mnuLTPlunge_Click();
     dialog.Text1->setText(QStringLiteral("0"));
     dialog.Command1->click();
-    project.fold = FoldModel(); // numbers, as the read-out printed them at first
     plot.takeOverlayOff();
     plot.drawDvaCurves(window.foldViews().curveTemplate());
     EXPECT_EQ(imageOf(plot), before);

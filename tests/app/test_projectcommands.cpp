@@ -1,4 +1,5 @@
 #include "dipmainfixture.h"
+#include "filesizelimit.h"
 
 #include "app/projectio.h"
 #include "dialogs/filtersform.h"
@@ -13,9 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace strativa;
 
@@ -56,32 +54,6 @@ Names listedNames(const Intform *form)
         names.push_back(form->IntList->item(row)->text().toStdString());
     return names;
 }
-
-// Makes every write past `bytes` into any file fail with EFBIG, as a full device would, until
-// the guard goes. SIGXFSZ is ignored meanwhile: by default it would end the test program.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &saved_), 0);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = SIG_DFL;
-};
 
 class ProjectCommandsTest : public DipmainTest
 {

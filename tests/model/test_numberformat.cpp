@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -190,4 +191,66 @@ TEST(PrintZoneWriter, ZonesAndNumbers)
                                 QByteArray(9, ' ') + "A value of exactly 14" + QByteArray(7, ' ') +
                                 "x\r\n";
     EXPECT_EQ(out.bytes(), expected);
+}
+
+namespace {
+
+// The digits of a number's text without the zeros that only place it ("100", ".0012", "1E+20"
+// have one each).
+int significantDigits(const std::string &text)
+{
+    std::string digits;
+    for (char c : text.substr(0, text.find_first_of("eE")))
+        if (c >= '0' && c <= '9')
+            digits += c;
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return 1;
+    return int(digits.find_last_not_of('0') - first + 1);
+}
+
+} // namespace
+
+// Horizon depths are singles: written from the single's own shortest digits in the layout of
+// the files, never from the longer digits of the double it widens to.
+TEST(NumberFormat, SingleInItsOwnShortestForm)
+{
+    const std::pair<float, const char *> cases[] = {
+        {1234.1f, " 1234.1 "},
+        {1295.5f, " 1295.5 "},
+        {0.1f, " .1 "},
+        {-2.3f, "-2.3 "},
+        {16777217.0f, " 16777216 "},
+        {1e20f, " 1E+20 "},
+        {1e-5f, " 1E-05 "},
+        {0.0f, " 0 "},
+        {3.4028235e38f, " 3.4028235E+38 "},
+    };
+    for (const auto &[value, expected] : cases) {
+        char buffer[kPrintedMaxChars];
+        char *end = writePrintedSingle(buffer, value);
+        EXPECT_EQ(std::string(buffer, end), expected) << value;
+    }
+    EXPECT_EQ(formatShortestSingle(1234.1f), QStringLiteral("1234.1"));
+
+    // Any single: the text reads back as that single, with no more digits than the shortest
+    // text that does.
+    std::mt19937 random(20240611u);
+    int mismatches = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const float value = std::bit_cast<float>(std::uint32_t(random()));
+        if (!std::isfinite(value))
+            continue;
+        const std::string text = formatShortestSingle(value).toStdString();
+        char shortest[32];
+        char *shortestEnd = std::to_chars(shortest, shortest + sizeof shortest, value,
+                                          std::chars_format::scientific)
+                                .ptr;
+        if (std::strtof(text.c_str(), nullptr) != value ||
+            significantDigits(text) > significantDigits(std::string(shortest, shortestEnd))) {
+            if (++mismatches <= 5)
+                ADD_FAILURE() << text << " for " << std::string(shortest, shortestEnd);
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }

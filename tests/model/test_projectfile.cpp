@@ -291,7 +291,7 @@ TEST(ProjectFile, RefusesFilesThatCannotBeRead)
     }
 }
 
-TEST(ProjectFile, SavePathTakesTheProjectExtension)
+TEST(ProjectFile, PathsTakeTheExtensionOfTheirFile)
 {
     const std::pair<const char *, const char *> cases[] = {
         {"/data/well.dip", "/data/well.svp"}, {"/data/well.txt", "/data/well.svp"},
@@ -299,5 +299,19 @@ TEST(ProjectFile, SavePathTakesTheProjectExtension)
         {"/data.d/well", "/data.d/well.svp"}, {"/data/well.dipmeter", "/data/well.svp"},
     };
     for (const auto &[path, expected] : cases)
-        EXPECT_EQ(projectPathFor(QString::fromLatin1(path)), QString::fromLatin1(expected)) << path;
+        EXPECT_EQ(pathWithExtension(QString::fromLatin1(path), QStringLiteral("svp")),
+                  QString::fromLatin1(expected))
+            << path;
+    EXPECT_EQ(pathWithExtension(QStringLiteral("/data/well.svp"), QStringLiteral("txt")),
+              QStringLiteral("/data/well.txt"));
+}
+
+TEST(ProjectFile, HorizonDepthsAreWrittenAsTheSinglesTheyAre)
+{
+    Project project = smallProject();
+    project.horizons = {{QStringLiteral("Typed"), double(1234.1f)},
+                        {QStringLiteral("Beyond any single"), 1e300}};
+    const QByteArray bytes = written(project);
+    EXPECT_TRUE(bytes.contains("\r\n 2 \r\nTyped\r\n 1234.1 \r\nBeyond any single\r\n 1E+300 \r\n"))
+        << bytes.toStdString();
 }

@@ -1,0 +1,185 @@
+#include "dipmainfixture.h"
+
+#include "app/preferencesio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace strativa;
+
+namespace {
+
+// A main window started over a store that the test filled first, as a user's second run.
+struct StartedWindow
+{
+    explicit StartedWindow(const QMap<QString, QString> &stored)
+    {
+        platform.store.values = stored;
+        window = std::make_unique<Dipmain>(project, platform, QSize(1280, 1024));
+        window->show();
+        QApplication::processEvents();
+    }
+    QAction *item(const char *name) const
+    {
+        return window->findChild<QAction *>(QString::fromLatin1(name));
+    }
+
+    Project project;
+    ScriptedPlatform platform;
+    std::unique_ptr<Dipmain> window;
+};
+
+TEST(PreferencesWindow, StoredSettingsAreInForceAtStartUp)
+{
+    testing::internal::CaptureStderr();
+    const StartedWindow started({{QStringLiteral("Symbol Size"), QStringLiteral("4")},
+                                 {QStringLiteral("Toolbar Help"), QStringLiteral("1")},
+                                 {QStringLiteral("Number of Bins"), QStringLiteral("9")},
+                                 {QStringLiteral("Limit of Tangent"), QStringLiteral("0")}});
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    for (int type = 1; type <= 6; ++type)
+        EXPECT_EQ(started.item(qPrintable(QStringLiteral("mnusym%1").arg(type)))->isChecked(),
+                  type == 4)
+            << type;
+    // Type 4: the small symbol without its outline.
+    EXPECT_EQ(started.project.display.symbolRadius, kTwipsPerPixel);
+    EXPECT_FALSE(started.project.display.symbolOutline);
+    EXPECT_TRUE(started.item("mnutoolhelp")->isChecked());
+    EXPECT_TRUE(started.window->findChild<QWidget *>(QStringLiteral("Picture5"))->isVisible());
+    EXPECT_TRUE(started.item("mnu9bin")->isChecked());
+    EXPECT_FALSE(started.item("mnu18bin")->isChecked());
+    // A limit of 0 cannot be used: the window starts all the same, with the default 45.
+    EXPECT_TRUE(started.item("mnu45")->isChecked());
+    EXPECT_NE(errors.find("\"Limit of Tangent\" = \"0\""), std::string::npos) << errors;
+    // Reading the store wrote nothing to it.
+    EXPECT_EQ(started.platform.store.values.size(), 4);
+}
+
+TEST(PreferencesWindow, SavePreferencesWritesTheSettingsInForce)
+{
+    const StartedWindow first({});
+    for (const char *name : {"mnusym6", "mnutoolhelp", "mnu12bin", "mnu20", "mnuplottops"})
+        first.item(name)->trigger();
+    EXPECT_TRUE(first.platform.store.values.isEmpty()) << "saved before Save Preferences";
+
+    first.item("mnusaveini")->trigger();
+    const QMap<QString, QString> &stored = first.platform.store.values;
+    EXPECT_EQ(stored.size(), 46);
+    EXPECT_EQ(stored.value(QStringLiteral("Symbol Size")), QStringLiteral("6"));
+    EXPECT_EQ(stored.value(QStringLiteral("Toolbar Help")), QStringLiteral("1"));
+    EXPECT_EQ(stored.value(QStringLiteral("Number of Bins")), QStringLiteral("12"));
+    EXPECT_EQ(stored.value(QStringLiteral("Limit of Tangent")), QStringLiteral("20"));
+    EXPECT_EQ(stored.value(QStringLiteral("Plot Tops")), QStringLiteral("0"));
+    EXPECT_TRUE(first.platform.messages.empty());
+
+    // The next run starts with them.
+    StartedWindow next(stored);
+    for (const char *name : {"mnusym6", "mnutoolhelp", "mnu12bin", "mnu20"})
+        EXPECT_TRUE(next.item(name)->isChecked()) << name;
+    EXPECT_FALSE(next.item("mnuplottops")->isChecked());
+    EXPECT_FALSE(next.item("mnusym2")->isChecked());
+
+    // A store that cannot be written is reported.
+    next.platform.store.writeFails = true;
+    next.item("mnusaveini")->trigger();
+    ASSERT_EQ(next.platform.messages.size(), 1u);
+    EXPECT_EQ(next.platform.messages[0].title, QStringLiteral("Save Preferences"));
+    EXPECT_EQ(next.platform.messages[0].text,
+              QStringLiteral("The preferences could not be saved."));
+}
+
+TEST(PreferencesWindow, ProjectsLeaveTheStoreAlone)
+{
+    const QMap<QString, QString> stored = {
+        {QStringLiteral("Number of Colors"), QStringLiteral("4")},
+        {QStringLiteral("QualAll"), QStringLiteral("0")},
+        {QStringLiteral("QualA"), QStringLiteral("1")}};
+    StartedWindow started(stored);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("small.svp"));
+
+    // A new well is filtered and coloured by the stored preferences.
+    started.platform.fileAnswers.push_back(kSmall);
+    started.item("mnunewproj")->trigger();
+    ASSERT_TRUE(started.project.loaded);
+    EXPECT_EQ(started.project.zones.zoneCount, 4);
+    int passing = 0;
+    for (char passes : started.project.data.passesFilter)
+        passing += passes != 0;
+    EXPECT_LT(passing, started.project.data.count());
+
+    // Settings changed, the project saved and opened again, the window closed.
+    started.item("mnusym5")->trigger();
+    started.item("mnu6")->trigger();
+    started.platform.fileAnswers.push_back(path);
+    started.item("mnusaveproj")->trigger();
+    ASSERT_TRUE(QFile::exists(path));
+    started.platform.fileAnswers.push_back(path);
+    started.item("mnuopenproj")->trigger();
+    EXPECT_EQ(started.project.zones.zoneCount, 6);
+    started.platform.messageAnswers.push_back(Answer::No);
+    started.window->close();
+
+    EXPECT_EQ(started.platform.store.values, stored);
+}
+
+// The settings file in INI form, in a folder of the test's own.
+class SettingsFileTest : public testing::Test
+{
+protected:
+    QString fileName() const { return dir.filePath(QStringLiteral("Strativa/Strativa.conf")); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SettingsFileTest, KeepsThePreferencesInTheStartupGroup)
+{
+    {
+        // The folder is made with the file.
+        QtSettingsStore store(fileName());
+        EXPECT_FALSE(store.value(QStringLiteral("Window Size")));
+        store.setValue(QStringLiteral("Window Size"), QStringLiteral("25"));
+        store.setValue(QStringLiteral("Longitudinal Direction"), QStringLiteral("N30E, about"));
+        EXPECT_TRUE(store.sync());
+    }
+    QFile file(fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("[Startup]"));
+
+    const QtSettingsStore again(fileName());
+    EXPECT_EQ(again.value(QStringLiteral("Window Size")), QStringLiteral("25"));
+    EXPECT_EQ(again.value(QStringLiteral("Longitudinal Direction")), QStringLiteral("N30E, about"));
+
+    // A folder that cannot be made: the write fails, and says so.
+    QtSettingsStore blocked(dir.filePath(QStringLiteral("Strativa/Strativa.conf/Strativa.conf")));
+    blocked.setValue(QStringLiteral("Window Size"), QStringLiteral("25"));
+    EXPECT_FALSE(blocked.sync());
+}
+
+TEST_F(SettingsFileTest, ReadsAFileWrittenByHand)
+{
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("Strativa"))));
+    QFile file(fileName());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Startup]\nAverage Type=0\nPlunge=12,5\nColor0=255\n");
+    file.close();
+
+    const QtSettingsStore store(fileName());
+    EXPECT_EQ(store.value(QStringLiteral("Average Type")), QStringLiteral("0"));
+    // A comma outside quotes does not split a preference in two.
+    EXPECT_EQ(store.value(QStringLiteral("Plunge")), QStringLiteral("12,5"));
+    Project project;
+    EXPECT_TRUE(loadPreferences(project, store).empty());
+    EXPECT_FALSE(project.smoothing.median);
+    EXPECT_EQ(project.zones.zoneColor[0], rgb(255, 0, 0));
+}
+
+} // namespace
