@@ -308,7 +308,10 @@ void Dipmain::mnucurves_Click()
 void Dipmain::mnulongtran_Click()
 {
     foldViews_->mnulongtran_Click(); // with the hourglass while it draws
-    drawHorizonMarks();
+    // The depth display's horizon marks are drawn anew with it: drawn over themselves, their
+    // names would thicken with every opening.
+    if (!project_.data.empty())
+        drawDepthDisplay();
 }
 
 void Dipmain::mnuLTPlunge_Click()

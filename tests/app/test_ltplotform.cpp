@@ -162,6 +162,10 @@ TEST_F(LtPlotTest, HorizonMarksOnBothDisplaysWidenTheWindow)
     const QImage lt = imageOf(plot);
     EXPECT_EQ(lt.pixel(int(1000 / kTwipsPerPixel), int(yOf(4200) / 15)), blue);
     EXPECT_GT(plot.width(), 400);
+    // Opening it again draws the same marks, not a second coat over them.
+    const QImage once = dad.copy();
+    open();
+    EXPECT_EQ(window.dadSurface().image(), once);
 
     item("mnuplottops")->trigger(); // off: the marks go
     EXPECT_NE(window.dadSurface().image().pixel(int(3000 / kTwipsPerPixel),
