@@ -1,5 +1,6 @@
 #include "dipmainfixture.h"
 #include "filesizelimit.h"
+#include "testfiles.h"
 
 #include "app/foldviews.h"
 #include "app/ltplotform.h"
@@ -21,20 +22,6 @@ namespace {
 
 const QString kHorizonFilter = QStringLiteral("Project Files (*.hor)|*.hor|All Files (*.*)|*.*");
 const QString kNotAHorizonFile = QStringLiteral("This is not a valid Strativa horizon file.");
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // A horizon file of count horizons, Top 0 the deepest.
 QByteArray horizonLines(int count)

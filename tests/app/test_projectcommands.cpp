@@ -1,5 +1,6 @@
 #include "dipmainfixture.h"
 #include "filesizelimit.h"
+#include "testfiles.h"
 
 #include "app/projectio.h"
 #include "dialogs/filtersform.h"
@@ -21,20 +22,6 @@ namespace {
 
 const QString kSaveAsTitle = QStringLiteral("Save Strativa Project File As");
 const QString kProjectFilter = QStringLiteral("Project Files (*.svp)|*.svp|All Files (*.*)|*.*");
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // Lists of names as standard strings, which a failed comparison prints readably.
 using Names = std::vector<std::string>;

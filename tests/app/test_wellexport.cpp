@@ -1,4 +1,5 @@
 #include "dipmainfixture.h"
+#include "testfiles.h"
 
 #include "dialogs/exportdialog.h"
 #include "dialogs/filtersform.h"
@@ -15,13 +16,6 @@
 using namespace strativa;
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
 
 class WellExportTest : public DipmainTest
 {

@@ -3,6 +3,7 @@
 #include "model/listreader.h"
 #include "model/printzonewriter.h"
 #include "model/projectfile.h"
+#include "testfiles.h"
 
 #include <QFile>
 
@@ -16,13 +17,6 @@ using namespace strativa;
 namespace {
 
 const QString kGolden = QStringLiteral(STRATIVA_TEST_DATA "/horizons.hor");
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
 
 QByteArray written(const std::vector<Horizon> &horizons)
 {

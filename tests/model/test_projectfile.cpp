@@ -3,6 +3,7 @@
 #include "model/interpretations.h"
 #include "model/listreader.h"
 #include "model/projectfile.h"
+#include "testfiles.h"
 
 #include <QFile>
 
@@ -19,13 +20,6 @@ namespace {
 
 const QString kGolden = QStringLiteral(STRATIVA_TEST_DATA "/project_small.svp");
 const QString kOlder = QStringLiteral(STRATIVA_TEST_DATA "/project_older.svp");
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
 
 QByteArray written(const Project &project)
 {
