@@ -163,10 +163,12 @@ void Dipmain::buildMenus()
     addItem(file, "mnusproj", tr("&Save Project"), &Dipmain::mnusproj_Click);
     addItem(file, "mnusaveproj", tr("Sa&ve Project As..."), &Dipmain::mnusaveproj_Click);
     QMenu *graphic = addSubmenu(file, "mnugraphic", tr("Save &Bitmap"));
-    addItem(graphic, "mnugdad", tr("&Dip and Azimuth vs Depth"));
-    addItem(graphic, "mnugdva", tr("Dip vs A&zimuth"))->setEnabled(false);
-    addItem(graphic, "mnugtan", tr("&Tangent"))->setEnabled(false);
-    addItem(graphic, "mnuglt", tr("&Longitudinal and Transverse Dips vs Depth"))->setEnabled(false);
+    addItem(graphic, "mnugdad", tr("&Dip and Azimuth vs Depth"), &Dipmain::mnugdad_Click);
+    addItem(graphic, "mnugdva", tr("Dip vs A&zimuth"), &Dipmain::mnugdva_Click)->setEnabled(false);
+    addItem(graphic, "mnugtan", tr("&Tangent"), &Dipmain::mnugtan_Click)->setEnabled(false);
+    addItem(graphic, "mnuglt", tr("&Longitudinal and Transverse Dips vs Depth"),
+            &Dipmain::mnuglt_Click)
+        ->setEnabled(false);
     addItem(file, "mnuexport", tr("E&xport Data"), &Dipmain::mnuexport_Click);
     addItem(file, "mnuprint", tr("&Print"));
     file->addSeparator();
@@ -236,10 +238,10 @@ void Dipmain::buildMenus()
     addItem(pref, "mnusaveini", tr("S&ave Preferences"), &Dipmain::mnusaveini_Click);
 
     QMenu *help = topMenu("mnuhelp", tr("&Help"));
-    addItem(help, "mnucontents", tr("&Contents"));
-    addItem(help, "mnuhoh", tr("&Help on Help"));
+    addItem(help, "mnucontents", tr("&Contents"), &Dipmain::mnucontents_Click);
+    addItem(help, "mnuhoh", tr("&Help on Help"), &Dipmain::mnuhoh_Click);
     help->addSeparator();
-    addItem(help, "mnuabout", tr("&About"));
+    addItem(help, "mnuabout", tr("&About"), &Dipmain::mnuabout_Click);
 
     setProjectCommandsEnabled(false);
 }
@@ -339,7 +341,7 @@ void Dipmain::buildToolbar()
         {"toolplus", ToolIcon::ZoomIn, 199, 9, true, &Dipmain::mnuzoom_Click, true},
         {"toolminus", ToolIcon::ZoomOut, 222, 11, true, &Dipmain::mnuunzoom_Click},
         {"toolfull", ToolIcon::FullRange, 245, 7, true, &Dipmain::mnufull_Click},
-        {"ToolHelp", ToolIcon::Help, 273, 10, false, nullptr},
+        {"ToolHelp", ToolIcon::Help, 273, 10, false, &Dipmain::mnucontents_Click},
     };
     for (int i = 0; i < int(tools_.size()); ++i) {
         Tool &tool = tools_[i];

@@ -70,6 +70,13 @@ public:
     void mnutopedit_Click();
     void mnuexport_Click();
     void mnusaveini_Click();
+    void mnugdad_Click();
+    void mnugdva_Click();
+    void mnugtan_Click();
+    void mnuglt_Click();
+    void mnucontents_Click();
+    void mnuhoh_Click();
+    void mnuabout_Click();
     void mnureplot_Click();
     void mnufull_Click();
     void mnutoolhelp_Click();
