@@ -7,6 +7,7 @@
 #include "preferencesio.h"
 #include "projectio.h"
 #include "qtplatform.h"
+#include "splash.h"
 #include "tanform.h"
 
 #include "analysis/datafilter.h"
@@ -18,6 +19,7 @@
 #include "plots/imagesurface.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QScreen>
@@ -74,6 +76,7 @@ struct BatchState
 };
 
 const char *const kExportOptionNames[] = {"filtered", "comma"};
+const char *const kRenderOptionNames[] = {"format"};
 const char *const kStateOptionNames[] = {"fold",    "window", "quality", "dip",
                                          "azimuth", "smooth", "horizons"};
 
@@ -84,6 +87,10 @@ void addBatchOptions(QCommandLineParser &parser)
                                      "with the values shown (smoothed with --smooth).")});
     parser.addOption(
         {QStringLiteral("comma"), QStringLiteral("With --export: fields separated by commas.")});
+    parser.addOption({QStringLiteral("format"),
+                      QStringLiteral("With --render: write the pictures as png (the default) or "
+                                     "as bmp, the bitmaps Save Bitmap writes."),
+                      QStringLiteral("png|bmp"), QStringLiteral("png")});
     parser.addOption({QStringLiteral("horizons"),
                       QStringLiteral("Read the horizons of the horizon file FILE into the "
                                      "project, in place of IN's."),
@@ -348,7 +355,8 @@ int saveProject(const QString &in, const QString &out, const BatchState &state)
     return writeOutput(out, writer.bytes());
 }
 
-int renderDisplays(const QString &in, const QString &outDir, const BatchState &state)
+int renderDisplays(const QString &in, const QString &outDir, const BatchState &state,
+                   const QString &format)
 {
     Project project;
     ConsolePlatform platform;
@@ -373,17 +381,24 @@ int renderDisplays(const QString &in, const QString &outDir, const BatchState &s
     window.mnutangent_Click();
     window.mnulongtran_Click();
     QCoreApplication::processEvents();
-    const std::pair<const char *, QImage> displays[] = {
-        {"dad.png", window.dadSurface().image()},
-        {"dva.png", window.foldViews().dva()->Picture2->surface().image()},
-        {"tangent.png", window.foldViews().tangent()->Picture2->surface().image()},
-        {"lt.png", window.foldViews().longTrans()->Picture2->surface().image()}};
+    // The pictures as Save Bitmap takes them; a bitmap has the very bytes it writes.
+    FoldViews &views = window.foldViews();
+    const std::pair<const char *, QImage> displays[] = {{"dad", window.dadSurface().image()},
+                                                        {"dva", views.dva()->shownImage()},
+                                                        {"tangent", views.tangent()->shownImage()},
+                                                        {"lt", views.longTrans()->shownImage()}};
     for (const auto &[name, image] : displays) {
-        const QString path = QDir(outDir).filePath(QString::fromLatin1(name));
-        if (!image.save(path, "PNG")) {
-            fail(QStringLiteral("Cannot write %1").arg(path));
-            return 1;
+        const QString path = QDir(outDir).filePath(QString::fromLatin1(name) + u'.' + format);
+        QByteArray bytes;
+        if (format == u"bmp") {
+            bytes = bmpBytes(image);
+        } else {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
         }
+        if (const int status = writeOutput(path, bytes))
+            return status;
     }
     return 0;
 }
@@ -460,6 +475,10 @@ int runStrativa(int argc, char **argv)
         fail(QStringLiteral("--filtered and --comma go with --export"));
         return 2;
     }
+    if (!rendering && anySet(parser, kRenderOptionNames)) {
+        fail(QStringLiteral("--format goes with --render"));
+        return 2;
+    }
     if (!exporting && !rendering && !saving) {
         if (anySet(parser, kStateOptionNames)) {
             fail(QStringLiteral("--fold, --window, --quality, --dip, --azimuth, --smooth and "
@@ -470,12 +489,14 @@ int runStrativa(int argc, char **argv)
             fail(QStringLiteral("Usage: strativa [FILE]"));
             return 2;
         }
+        // The splash is up while the main window sets itself up, and two seconds at least.
+        Splash splash;
         Project project;
         QtPlatform platform;
         const QScreen *screen = QGuiApplication::primaryScreen();
         Dipmain window(project, platform, screen ? screen->size() : QSize(1280, 1024));
         platform.setDialogParent(&window);
-        window.show();
+        splash.finishWhenReady(&window);
         if (!args.isEmpty()) {
             QCoreApplication::processEvents();
             window.openFile(args.front());
@@ -498,7 +519,12 @@ int runStrativa(int argc, char **argv)
     }
     if (saving)
         return saveProject(args[0], args[1], *state);
-    return renderDisplays(args[0], args[1], *state);
+    const QString format = parser.value(QStringLiteral("format"));
+    if (format != u"png" && format != u"bmp") {
+        fail(QStringLiteral("--format takes png or bmp"));
+        return 2;
+    }
+    return renderDisplays(args[0], args[1], *state, format);
 }
 
 } // namespace strativa

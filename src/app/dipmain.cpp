@@ -83,8 +83,9 @@ Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget
 {
     setObjectName(QStringLiteral("Dipmain"));
 
-    // The help-file search comes in here. The stored preferences are in force before anything
-    // is built from the settings: the menus' check marks, the caption strip, the fold curves.
+    lookForHelpFile();
+    // The stored preferences are in force before anything is built from the settings: the
+    // menus' check marks, the caption strip, the fold curves.
     loadStoredPreferences(project_, platform_.settings());
     for (int i = 0; i < 12; ++i) {
         longCaptions_[i] = QString::fromUtf8(kLongCaptions[i]);

@@ -17,7 +17,9 @@ class QTimer;
 
 namespace strativa {
 
+class AboutBox;
 class FoldViews;
+class HelpWindow;
 class ImageSurface;
 class ExportDialog;
 class Form5;
@@ -116,6 +118,11 @@ public:
     LIMITSFORM *limitsForm();
     filtersform *filtersForm();
     SmoothDialog *smoothDialog();
+    // The user guide found at start-up, empty when there was none; the help window and the
+    // About box, made on first use.
+    const QString &helpFile() const { return helpFile_; }
+    HelpWindow *helpWindow();
+    AboutBox *aboutBox();
     DepthZoom &zoom() { return zoom_; }
     // Ends a zoom drag (on the depth display or the longitudinal and transverse plot): the
     // window between the two y positions of the depth display is shown.
@@ -136,6 +143,8 @@ protected:
 private:
     struct Tool;
 
+    // Looks for the user guide where the platform says, and warns once when it is missing.
+    void lookForHelpFile();
     void buildMenus();
     void buildToolbar();
     void buildPanels();
@@ -157,6 +166,8 @@ private:
     // changed and every display drawn for the new readings.
     void finishLoad();
     void markProjectChanged();
+    // Save Bitmap of one plot: the save dialog, then the picture as a bitmap file.
+    void saveBitmap(const QImage &image, const QString &title, const QString &suffix);
     // The title names the project's file and marks unsaved changes.
     void updateCaption();
     void interpSaveRequested(const QString &name);
@@ -213,6 +224,9 @@ private:
     Wellinfo *wellinfo_ = nullptr;
     Form5 *form5_ = nullptr;
     ExportDialog *exportDialog_ = nullptr;
+    HelpWindow *helpWindow_ = nullptr;
+    AboutBox *aboutBox_ = nullptr;
+    QString helpFile_;
 
     FoldViews *foldViews_ = nullptr;
     SurfaceView *picture3_ = nullptr;

@@ -21,6 +21,14 @@ struct FileDialogRequest
     QString proposedName;
 };
 
+// Where this run looks for the user guide: the program's own folder, then the folders of the
+// PATH text.
+struct HelpSearchPlaces
+{
+    QString programFolder;
+    QString pathVariable;
+};
+
 enum class MessageIcon { None, Information, Exclamation, Critical, Question };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
@@ -54,6 +62,9 @@ public:
     virtual void beep() = 0;
     // The user's stored preferences: read once at start-up, written by Save Preferences only.
     virtual SettingsStore &settings() = 0;
+    // Where to look for the user guide at start-up; nothing for a run that wants no help at all
+    // (the batch modes), which then neither searches nor warns that the guide is missing.
+    virtual std::optional<HelpSearchPlaces> helpSearchPlaces() { return std::nullopt; }
 };
 
 // Keeps the hourglass up for the rest of a command, whichever way it ends.

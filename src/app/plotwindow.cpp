@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFont>
+#include <QPainter>
 
 namespace strativa {
 
@@ -143,6 +144,16 @@ void PlotWindow::showInStrip(QLabel *label, double leftTwips, const QString &cap
         label->resize(std::max(label->width(), int(widthTwips / kTwipsPerPixel)), label->height());
     label->move(int(leftTwips / kTwipsPerPixel), (Picture1->height() - label->height()) / 2);
     label->show();
+}
+
+QImage PlotWindow::shownImage() const
+{
+    QImage image = Picture2->surface().image().copy();
+    QPainter painter(&image);
+    for (QLabel *label : Picture2->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (label->isVisible())
+            label->render(&painter, label->pos());
+    return image;
 }
 
 } // namespace strativa

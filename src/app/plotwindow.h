@@ -37,6 +37,10 @@ public:
     void Picture2_DblClick();
     void Picture1_MouseMove();
 
+    // The plot as the window shows it, for a bitmap: the surface with the read-outs and tags
+    // that stand on it at the moment.
+    QImage shownImage() const;
+
     // Whether the plot is on screen: set by drawing it, cleared when the user closes it.
     bool isOpen() const { return open_; }
     // Draws the overlay now on the plot once more, which takes it off.

@@ -118,4 +118,9 @@ void QtPlatform::beep()
     QApplication::beep();
 }
 
+std::optional<HelpSearchPlaces> QtPlatform::helpSearchPlaces()
+{
+    return HelpSearchPlaces{QCoreApplication::applicationDirPath(), qEnvironmentVariable("PATH")};
+}
+
 } // namespace strativa

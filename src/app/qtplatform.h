@@ -20,6 +20,8 @@ public:
     void setBusy(bool busy) override;
     void beep() override;
     SettingsStore &settings() override { return settings_; }
+    // The folder that holds the program, and the PATH of its environment.
+    std::optional<HelpSearchPlaces> helpSearchPlaces() override;
 
     // "Dip Files (*.dip)|*.dip|All Files (*.*)|*.*" as Qt's "Dip Files (*.dip);;All Files (*)".
     static QStringList qtFilters(const QString &barFilter);

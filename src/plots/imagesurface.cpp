@@ -1,5 +1,6 @@
 #include "imagesurface.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -103,9 +104,13 @@ const QImage &ImageSurface::image()
     return image_;
 }
 
-bool ImageSurface::saveBmp(const QString &path)
+QByteArray bmpBytes(const QImage &image)
 {
-    return image().save(path, "BMP");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
 }
 
 double ImageSurface::scaleWidth() const

@@ -31,7 +31,6 @@ public:
 
     // The image as drawn so far.
     const QImage &image();
-    bool saveBmp(const QString &path);
 
     void cls() override;
     void line(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) override;
@@ -89,5 +88,8 @@ private:
     std::vector<Stamp> stamps_;
     std::size_t lastStamp_ = 0;
 };
+
+// A picture as the bytes of a bitmap (BMP) file, in the picture's own colour depth.
+QByteArray bmpBytes(const QImage &image);
 
 } // namespace strativa

@@ -28,6 +28,10 @@ public:
     std::vector<Rgb> colorRequests;
     int beeps = 0;
     int busyDepth = 0;
+    // Where the window looks for the user guide: by default the build's own copy, so that
+    // windows start without the missing-help warning.
+    std::optional<HelpSearchPlaces> helpPlaces =
+        HelpSearchPlaces{QStringLiteral(STRATIVA_HELP_FOLDER), QString()};
 
     std::optional<QString> openFileName(const FileDialogRequest &request) override
     {
@@ -54,6 +58,7 @@ public:
     void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
     void beep() override { ++beeps; }
     SettingsStore &settings() override { return store; }
+    std::optional<HelpSearchPlaces> helpSearchPlaces() override { return helpPlaces; }
 
 private:
     template <typename T> static T next(std::deque<T> &queue, const char *what)

@@ -2,7 +2,6 @@
 #include "plots/imagesurface.h"
 
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -54,12 +53,11 @@ TEST(ImageSurface, StampedSymbolsMatchDrawnCircles)
 
 TEST(ImageSurface, SavesABitmap)
 {
-    QTemporaryDir dir;
     ImageSurface surface(QSize(30, 20));
     surface.line(0, 150, 450, 150, rgb(255, 0, 0));
-    const QString path = dir.filePath(QStringLiteral("dad.bmp"));
-    ASSERT_TRUE(surface.saveBmp(path));
-    const QImage loaded(path);
+    const QByteArray bytes = bmpBytes(surface.image());
+    EXPECT_TRUE(bytes.startsWith("BM"));
+    const QImage loaded = QImage::fromData(bytes, "BMP");
     ASSERT_EQ(loaded.size(), QSize(30, 20));
     EXPECT_EQ(loaded.pixelColor(5, 10), QColor(255, 0, 0));
     EXPECT_EQ(loaded.pixelColor(5, 2), QColor(255, 255, 255));
