@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -162,6 +163,10 @@ private:
     bool askToSaveChanges();
     // Writes the project to its file; a failure is reported and leaves it marked changed.
     bool writeProject();
+    // Runs write, which writes the file at path, with the hourglass. A failure (write throws)
+    // is reported in a box titled title: failure with the file for its %1, then the reason.
+    bool writeOrReport(const QString &path, const QString &title, const QString &failure,
+                       const std::function<void()> &write);
     // What every load ends with: the commands enabled, smoothing off, the project marked
     // changed and every display drawn for the new readings.
     void finishLoad();

@@ -11,7 +11,6 @@
 
 #include "plots/imagesurface.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace strativa {
@@ -40,18 +39,8 @@ void Dipmain::saveBitmap(const QImage &image, const QString &title, const QStrin
                                 QStringLiteral("bmp"), proposedBitmapName(project_, suffix)});
     if (!path)
         return;
-    std::optional<BusyPointer> busy(platform_);
-    try {
-        saveFile(*path, bmpBytes(image));
-    } catch (const std::exception &error) {
-        // Said aloud: a user who heard nothing would take the picture for saved.
-        busy.reset();
-        platform_.message(
-            {title,
-             tr("The bitmap could not be saved to %1.").arg(QDir::toNativeSeparators(*path)) +
-                 u'\n' + QString::fromStdString(error.what()),
-             MessageIcon::Exclamation});
-    }
+    writeOrReport(*path, title, tr("The bitmap could not be saved to %1."),
+                  [&] { saveFile(*path, bmpBytes(image)); });
 }
 
 void Dipmain::mnugdad_Click()

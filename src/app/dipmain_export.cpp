@@ -9,8 +9,6 @@
 #include "model/export.h"
 #include "model/projectfile.h"
 
-#include <QDir>
-
 namespace strativa {
 
 ExportDialog *Dipmain::exportDialog()
@@ -31,20 +29,11 @@ void Dipmain::mnuexport_Click()
          pathWithExtension(project_.projectFileName, QStringLiteral("txt"))});
     if (!path)
         return;
-    std::optional<BusyPointer> busy(platform_);
-    PrintZoneWriter writer;
-    writeExport(writer, project_, {dialog->filteredData(), dialog->commaDelimiter()});
-    try {
+    writeOrReport(*path, tr("Export Data"), tr("The data could not be exported to %1."), [&] {
+        PrintZoneWriter writer;
+        writeExport(writer, project_, {dialog->filteredData(), dialog->commaDelimiter()});
         saveFile(*path, writer.bytes());
-    } catch (const std::exception &error) {
-        // Said aloud: a user who heard nothing would take the export for done.
-        busy.reset();
-        platform_.message(
-            {tr("Export Data"),
-             tr("The data could not be exported to %1.").arg(QDir::toNativeSeparators(*path)) +
-                 u'\n' + QString::fromStdString(error.what()),
-             MessageIcon::Exclamation});
-    }
+    });
 }
 
 } // namespace strativa

@@ -8,8 +8,6 @@
 #include "dialogs/form5.h"
 #include "model/projectfile.h"
 
-#include <QDir>
-
 namespace strativa {
 
 namespace {
@@ -85,17 +83,8 @@ void Dipmain::horizonSaveRequested()
         {tr("Save Horizon File"), tr(kHorizonFilter), QStringLiteral("hor"), proposed});
     if (!path)
         return;
-    std::optional<BusyPointer> busy(platform_);
-    try {
-        saveHorizonFile(project_.horizons, *path);
-    } catch (const std::exception &error) {
-        busy.reset();
-        platform_.message(
-            {tr("Save Horizon File"),
-             tr("The horizons could not be saved to %1.").arg(QDir::toNativeSeparators(*path)) +
-                 u'\n' + QString::fromStdString(error.what()),
-             MessageIcon::Exclamation});
-    }
+    writeOrReport(*path, tr("Save Horizon File"), tr("The horizons could not be saved to %1."),
+                  [&] { saveHorizonFile(project_.horizons, *path); });
 }
 
 } // namespace strativa

@@ -174,16 +174,9 @@ void Dipmain::mnusproj_Click()
 
 bool Dipmain::writeProject()
 {
-    std::optional<BusyPointer> busy(platform_);
-    try {
-        saveProjectFile(project_, project_.projectFileName);
-    } catch (const std::exception &error) {
-        busy.reset();
-        platform_.message({tr("Save Project"),
-                           tr("The project could not be saved to %1.")
-                                   .arg(QDir::toNativeSeparators(project_.projectFileName)) +
-                               u'\n' + QString::fromStdString(error.what()),
-                           MessageIcon::Exclamation});
+    const QString &path = project_.projectFileName;
+    if (!writeOrReport(path, tr("Save Project"), tr("The project could not be saved to %1."),
+                       [&] { saveProjectFile(project_, path); })) {
         // A save that the question about unsaved changes ran stops its command: leaving now
         // would lose the work that could not be saved.
         cancelled_ = true;
@@ -191,6 +184,24 @@ bool Dipmain::writeProject()
     }
     project_.projectChanged = false;
     updateCaption();
+    return true;
+}
+
+bool Dipmain::writeOrReport(const QString &path, const QString &title, const QString &failure,
+                            const std::function<void()> &write)
+{
+    std::optional<BusyPointer> busy(platform_);
+    try {
+        write();
+    } catch (const std::exception &error) {
+        // Said aloud: a user who heard nothing would take the file for written.
+        busy.reset();
+        platform_.message({title,
+                           failure.arg(QDir::toNativeSeparators(path)) + u'\n' +
+                               QString::fromStdString(error.what()),
+                           MessageIcon::Exclamation});
+        return false;
+    }
     return true;
 }
 
