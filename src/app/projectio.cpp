@@ -38,11 +38,7 @@ bool isProjectFile(const QString &path)
 
 void openProjectFile(Project &project, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw IoError("cannot open " + path.toStdString() + ": " +
-                      file.errorString().toStdString());
-    ListReader reader = ListReader::fromDevice(file);
+    ListReader reader = ListReader::fromFile(path);
     ProjectFile contents = readProject(reader, project);
     // A bound that is no number refuses the file here, before anything is put into force.
     applyDataFilter(contents.data, interpretationFilter(contents.currentState));
@@ -71,11 +67,7 @@ void saveFile(const QString &path, const QByteArray &bytes)
 
 std::vector<Horizon> openHorizonFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw IoError("cannot open " + path.toStdString() + ": " +
-                      file.errorString().toStdString());
-    ListReader reader = ListReader::fromDevice(file);
+    ListReader reader = ListReader::fromFile(path);
     return readHorizonFile(reader);
 }
 

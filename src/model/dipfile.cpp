@@ -4,8 +4,6 @@
 #include "listreader.h"
 #include "vectormath.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -213,11 +211,7 @@ void installReadings(Project &project, DipDataSet readings)
 
 DipDataSet readDipFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw IoError("cannot open " + path.toStdString() + ": " +
-                      file.errorString().toStdString());
-    ListReader reader = ListReader::fromDevice(file);
+    ListReader reader = ListReader::fromFile(path);
     return readDipReadings(reader);
 }
 

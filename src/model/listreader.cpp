@@ -2,6 +2,7 @@
 
 #include "errors.h"
 
+#include <QFile>
 #include <QIODevice>
 #include <QStringDecoder>
 
@@ -108,6 +109,15 @@ ListReader ListReader::fromDevice(QIODevice &device)
     if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
         throw IoError("cannot open: " + device.errorString().toStdString());
     return ListReader(device.readAll());
+}
+
+ListReader ListReader::fromFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw IoError("cannot open " + path.toStdString() + ": " +
+                      file.errorString().toStdString());
+    return fromDevice(file);
 }
 
 QString ListReader::decode(const char *begin, const char *end)

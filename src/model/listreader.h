@@ -26,6 +26,8 @@ public:
     explicit ListReader(QByteArray data);
     // Reads the device to its end; throws IoError when it cannot be read.
     static ListReader fromDevice(QIODevice &device);
+    // Reads the whole file at path; throws IoError when it cannot be opened or read.
+    static ListReader fromFile(const QString &path);
 
     // True when nothing but blanks and line ends is left.
     bool atEnd();
