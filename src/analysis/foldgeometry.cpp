@@ -7,7 +7,6 @@ namespace strativa {
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-constexpr double kTangentRadius = 2880; // twips from the centre to the limit circle
 
 double radians(double degrees)
 {

@@ -66,6 +66,9 @@ using CurvePath = std::vector<PathStep>;
 CurvePath dvaCurvePoints(const CurveTemplate &curve, double longitudinal, double dipLimit,
                          bool flatCylinder, int curveWidth);
 
+// Twips from the tangent plot's centre to its limit circle in the plot's window.
+inline constexpr double kTangentRadius = 2880;
+
 // The curve on the tangent plot, as offsets in twips from the plot's centre (north up, east
 // right): a dip at the plot's limit lies 2880 twips out. Points beyond the limit are skipped.
 // As on the other plot, only curves wider than one pixel draw each point once more: a thin

@@ -105,7 +105,7 @@ void dvaform::Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y)
     } else if (buttons & Qt::RightButton) {
         dragging_ = true;
         project_.fold.vertex = views_.draggedVertex((x - views_.vertexDragX()) /
-                                                    DvaFrame::kTwipsPerAzimuthDegree / 2.5);
+                                                    frame_.twipsPerAzimuthDegree / 2.5);
         showVertexTag(Label1, x, y);
         const BusyPointer busy(views_.platform());
         takeOverlayOff();

@@ -85,7 +85,7 @@ void tanform::Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y)
     if (curves)
         showInStrip(Label1, 2520, tr(" Left Button - L and P : Right Button - Vertex "), 3285);
     const double dip = frame_.dipAt(x, y);
-    const double azimuth = TangentFrame::azimuthAt(x - TangentFrame::kCentreX, y - frame_.centreY);
+    const double azimuth = TangentFrame::azimuthAt(x - frame_.centreX, y - frame_.centreY);
     showReadout(dip, azimuth);
     if (!curves)
         return;

@@ -19,7 +19,7 @@ const QString kDigits = QStringLiteral("00000");
 } // namespace
 
 void drawDadPlot(Surface &surface, const Project &project, const DepthAxis &axis,
-                 const QString &smoothingCaption)
+                 const QString &smoothingCaption, const DadLayout &layout)
 {
     const DisplaySettings &display = project.display;
     const DipDataSet &data = project.data;
@@ -27,39 +27,36 @@ void drawDadPlot(Surface &surface, const Project &project, const DepthAxis &axis
     const double firstY = axis.y(axis.firstTick);
     const double lastY = axis.y(axis.lastTick);
 
-    surface.cls();
+    if (!layout.onPaper)
+        surface.cls();
     surface.drawWidth = 1;
     surface.fillStyle = FillStyle::Solid; // symbols and colour-bar boxes are filled
     surface.fontName = QStringLiteral("Arial");
     const double h = surface.textHeight(kDigits);
 
     if (!smoothingCaption.isEmpty()) {
-        surface.currentX = kDipTrackLeft;
-        surface.currentY = lastY;
-        surface.print(smoothingCaption);
+        printAt(surface, layout.dipTrackLeft, lastY, smoothingCaption);
     }
 
-    surface.currentX = kDipTrackLeft;
-    surface.currentY = firstY - 3.8 * h;
-    surface.print(project.shownInterpretationName);
-    surface.currentX = kDipTrackLeft;
-    surface.currentY = firstY - 2.9 * h;
-    surface.print(project.well.wellName);
+    if (!layout.onPaper) {
+        printAt(surface, layout.dipTrackLeft, firstY - 3.8 * h, project.shownInterpretationName);
+        printAt(surface, layout.dipTrackLeft, firstY - 2.9 * h, project.well.wellName);
+    }
 
     // Dip track: depth grid and labels, dip grid and labels, title.
     for (double tick = axis.firstTick; tick <= axis.lastTick; tick += axis.tickStep) {
         const double y = axis.y(tick);
-        surface.line(kDipTrackLeft, y, kDipTrackLeft + kDipTrackWidth, y);
-        printDepthLabel(surface, tick, kDipTrackLeft, y);
+        surface.line(layout.dipTrackLeft, y, layout.dipTrackLeft + layout.dipTrackWidth, y);
+        printDepthLabel(surface, tick, layout.dipTrackLeft, y);
     }
     const int interval = dipGridInterval(dadLimit);
     for (int dip = 0; dip <= dadLimit; dip += interval)
-        surface.line(dadDipX(dip, dadLimit), firstY, dadDipX(dip, dadLimit), lastY);
+        surface.line(layout.dipX(dip, dadLimit), firstY, layout.dipX(dip, dadLimit), lastY);
     withFontSize(surface, 7, [&] {
         for (int dip = 0; dip <= dadLimit; dip += interval)
-            printScaleLabel(surface, formatPattern(dip, u"####0"), dadDipX(dip, dadLimit), firstY);
+            printScaleLabel(surface, formatPattern(dip, u"####0"), layout.dipX(dip, dadLimit), firstY);
     });
-    printCentredOn(surface, kDipTrackLeft + kDipTrackWidth / 2, firstY - 1.8 * h,
+    printCentredOn(surface, layout.dipTrackLeft + layout.dipTrackWidth / 2, firstY - 1.8 * h,
                    QStringLiteral("Dip (degrees)"));
 
     // Readings of the dip track, with their tadpole tails pointing in the dip direction.
@@ -69,7 +66,7 @@ void drawDadPlot(Surface &surface, const Project &project, const DepthAxis &axis
     for (int i = begin; i < end; ++i) {
         if (!shown(i))
             continue;
-        const double x = dadDipX(data.dipShown[i], dadLimit);
+        const double x = layout.dipX(data.dipShown[i], dadLimit);
         const double y = axis.y(data.depth[i]);
         if (display.showTadpoles) {
             const double a = data.azimuthShown[i] * kPi / 180;
@@ -80,28 +77,28 @@ void drawDadPlot(Surface &surface, const Project &project, const DepthAxis &axis
 
     // Azimuth track: depth grid, azimuth grid every 45 degrees, labels every 90, title.
     for (double tick = axis.firstTick; tick <= axis.lastTick; tick += axis.tickStep)
-        surface.line(kAzimuthTrackLeft, axis.y(tick), kAzimuthTrackRight, axis.y(tick));
+        surface.line(layout.azimuthX(-180), axis.y(tick), layout.azimuthTrackRight(), axis.y(tick));
     for (int azimuth = -180; azimuth <= 180; azimuth += 45)
-        surface.line(dadAzimuthX(azimuth), firstY, dadAzimuthX(azimuth), lastY);
+        surface.line(layout.azimuthX(azimuth), firstY, layout.azimuthX(azimuth), lastY);
     withFontSize(surface, 7, [&] {
         for (int azimuth = -180; azimuth <= 180; azimuth += 90)
             printScaleLabel(surface, formatPattern(azimuth < 0 ? azimuth + 360 : azimuth, u"####0"),
-                            dadAzimuthX(azimuth), firstY);
+                            layout.azimuthX(azimuth), firstY);
     });
-    printCentredOn(surface, kAzimuthTrackCentre, firstY - 1.8 * h,
+    printCentredOn(surface, layout.azimuthZeroX, firstY - 1.8 * h,
                    QStringLiteral("Azimuth (degrees)"));
 
     for (int i = begin; i < end; ++i)
         if (shown(i))
-            drawReadingSymbol(surface, project, i, dadAzimuthX(data.azimuthShown[i]),
+            drawReadingSymbol(surface, project, i, layout.azimuthX(data.azimuthShown[i]),
                               axis.y(data.depth[i]));
 
+    if (layout.onPaper)
+        return;
     drawWindowMarkers(surface, axis);
-
     withFontSize(surface, 7, [&] {
-        surface.currentX = kDipTrackLeft;
-        surface.currentY = lastY + surface.textHeight(kDigits);
-        surface.print(QString::fromUtf8(kNoticeLine));
+        printAt(surface, layout.dipTrackLeft, lastY + surface.textHeight(kDigits),
+                QString::fromUtf8(kNoticeLine));
     });
 }
 

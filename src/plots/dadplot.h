@@ -12,22 +12,35 @@ inline constexpr double kAzimuthTrackRight = 3930;
 inline constexpr double kMarkerLeft = 2265;
 inline constexpr double kMarkerRight = 2475;
 
-// x of a dip on the dip track and of an azimuth on the azimuth track (north in the middle,
-// azimuths above 180 to the left of it).
-inline double dadDipX(double dip, int dadLimit)
+// Where the depth display's tracks lie: on the main window by default, on paper where a page
+// puts them. The colour bar and the horizon marks are placed from the azimuth track's left
+// edge.
+struct DadLayout
 {
-    return kDipTrackLeft + dip * kDipTrackWidth / dadLimit;
-}
-inline double dadAzimuthX(double azimuth)
-{
-    return kAzimuthTrackCentre + 4 * (azimuth <= 180 ? azimuth : azimuth - 360);
-}
+    double dipTrackLeft = kDipTrackLeft;
+    double dipTrackWidth = kDipTrackWidth;
+    double azimuthZeroX = kAzimuthTrackCentre;
+    double twipsPerAzimuthDegree = 4;
+    double azimuthTrackLeft = kAzimuthTrackLeft;
+    // On paper the page heads itself and ends with the notice, and there are no window
+    // markers; the horizon marks are drawn by the page.
+    bool onPaper = false;
+
+    // x of a dip on the dip track and of an azimuth on the azimuth track (north in the middle,
+    // azimuths above 180 to the left of it).
+    double dipX(double dip, int dadLimit) const { return dipTrackLeft + dip * dipTrackWidth / dadLimit; }
+    double azimuthX(double azimuth) const
+    {
+        return azimuthZeroX + twipsPerAzimuthDegree * (azimuth <= 180 ? azimuth : azimuth - 360);
+    }
+    double azimuthTrackRight() const { return azimuthZeroX + 180 * twipsPerAzimuthDegree; }
+};
 
 // The depth display: dip and azimuth tracks with their grids, labels and titles, every
 // reading that passes the filter inside the window, the window markers and the notice line.
 // The smoothing caption is printed when it is not empty.
 void drawDadPlot(Surface &surface, const Project &project, const DepthAxis &axis,
-                 const QString &smoothingCaption);
+                 const QString &smoothingCaption, const DadLayout &layout = {});
 
 // The two red window markers between the tracks, drawn with the not-xor pen: drawing them a
 // second time takes them off.

@@ -40,6 +40,16 @@ DepthAxis computeDepthScale(const DepthWindow &window, double innerHeight)
     return axis;
 }
 
+DepthAxis pageDepthAxis(const DepthWindow &window, double axisTop, double length)
+{
+    DepthAxis axis = computeDepthScale(window, 0);
+    axis.axisTop = axisTop;
+    axis.depthScale = length / (axis.lastTick - axis.firstTick);
+    axis.topY = axis.y(window.top);
+    axis.bottomY = axis.y(window.bottom);
+    return axis;
+}
+
 DepthWindow windowFromMarkers(const DepthAxis &axis)
 {
     return {axis.depthAt(axis.topY), axis.depthAt(axis.bottomY)};
@@ -82,7 +92,7 @@ int zoneOf(const ColorZones &zones, double depth)
 }
 
 void drawColorBar(Surface &surface, const ColorZones &zones, const DepthWindow &window,
-                  const DepthAxis &axis)
+                  const DepthAxis &axis, double azimuthTrackLeft)
 {
     const double top = window.top;
     const double bottom = window.bottom;
@@ -103,7 +113,8 @@ void drawColorBar(Surface &surface, const ColorZones &zones, const DepthWindow &
             continue;
         }
         surface.fillColor = zones.zoneColor[k];
-        surface.box(kColorBarLeft, axis.y(from), kColorBarRight, axis.y(to));
+        surface.box(azimuthTrackLeft + kColorBarFrom, axis.y(from), azimuthTrackLeft + kColorBarTo,
+                    axis.y(to));
     }
 }
 

@@ -12,8 +12,11 @@ class Surface;
 // 750 twips above the bottom of the main window's drawing area.
 inline constexpr double kAxisTopY = 1250;
 inline constexpr double kAzimuthTrackLeft = 2490;
-inline constexpr double kColorBarLeft = kAzimuthTrackLeft + 1560;  // 4050
-inline constexpr double kColorBarRight = kAzimuthTrackLeft + 1740; // 4230
+// The colour bar, from the azimuth track's left edge.
+inline constexpr double kColorBarFrom = 1560; // 4050 on the main window
+inline constexpr double kColorBarTo = 1740;   // 4230
+inline constexpr double kColorBarLeft = kAzimuthTrackLeft + kColorBarFrom;
+inline constexpr double kColorBarRight = kAzimuthTrackLeft + kColorBarTo;
 
 // The shared depth axis of the depth display and the longitudinal/transverse plot, computed
 // from the depth window for the current drawing height.
@@ -25,9 +28,10 @@ struct DepthAxis
     double depthScale = 1; // twips per depth unit
     double topY = kAxisTopY;
     double bottomY = kAxisTopY;
+    double axisTop = kAxisTopY; // y of the first tick
 
-    double y(double depth) const { return kAxisTopY + (depth - firstTick) * depthScale; }
-    double depthAt(double y) const { return firstTick + (y - kAxisTopY) / depthScale; }
+    double y(double depth) const { return axisTop + (depth - firstTick) * depthScale; }
+    double depthAt(double y) const { return firstTick + (y - axisTop) / depthScale; }
 };
 
 // The depth tick interval for a window: the ladder 1, 2, 5, 10, ... 1000, 2000 picked from a
@@ -37,6 +41,10 @@ int tickStepFor(double top, double bottom);
 // The axis for the window on a main window whose inner height is innerHeight twips. The axis
 // spans at least one tick step, so a window of a single depth still has a scale.
 DepthAxis computeDepthScale(const DepthWindow &window, double innerHeight);
+
+// The axis of a printed depth plot: the window's ticks, the first at axisTop and the last
+// length twips lower.
+DepthAxis pageDepthAxis(const DepthWindow &window, double axisTop, double length);
 
 // The window whose edges lie at the axis's topY and bottomY: a change of the drawing height
 // keeps the depths of the window edges.
@@ -69,10 +77,10 @@ int zoneOf(const ColorZones &zones, double depth);
 // included; the readings are sorted by depth.
 std::pair<int, int> readingRange(const DipDataSet &data, const DepthWindow &window);
 
-// The colour bar right of the azimuth track: each zone's part inside the window as a box
-// filled with its colour.
+// The colour bar right of the azimuth track whose left edge is at azimuthTrackLeft: each
+// zone's part inside the window as a box filled with its colour.
 void drawColorBar(Surface &surface, const ColorZones &zones, const DepthWindow &window,
-                  const DepthAxis &axis);
+                  const DepthAxis &axis, double azimuthTrackLeft = kAzimuthTrackLeft);
 
 // The band that shows the depth interval of a zoom drag: a dark red outline between the two
 // y positions, drawn with the not-xor pen, so drawing it again takes it off.

@@ -61,27 +61,37 @@ template <typename F> void forEachPlotted(const Project &project, int limit, F f
 
 double DvaFrame::azimuthAt(double px) const
 {
-    const double azimuth = (px - kAzimuthZeroX) / kTwipsPerAzimuthDegree;
+    const double azimuth = (px - azimuthZeroX) / twipsPerAzimuthDegree;
     return azimuth < 0 ? azimuth + 360 : azimuth;
 }
 
-DvaFrame dvaFrame(Surface &surface, int dvaLimit)
+DvaFrame dvaFrame(Surface &surface, int dvaLimit, const DvaLayout &layout)
 {
     DvaFrame frame;
+    frame.azimuthZeroX = layout.azimuthZeroX;
+    frame.twipsPerAzimuthDegree = layout.twipsPerAzimuthDegree;
     frame.limit = dvaLimit;
-    frame.twipsPerDipDegree = -2880.0 / dvaLimit;
-    frame.dipZeroY = surface.textHeight(kDigits) + 5320;
+    frame.twipsPerDipDegree = -layout.dipAxisHeight / dvaLimit;
+    const double h = surface.textHeight(kDigits);
+    frame.dipZeroY = layout.dipZeroY.value_or(h + 5320);
     frame.rowHeight = surface.textHeight(QStringLiteral("0"));
+    frame.histogramTop = layout.histogramTop.value_or(h + 900);
+    frame.histogramBoxTop = frame.histogramTop + layout.histogramBoxTop;
+    frame.histogramBase = frame.histogramTop + layout.histogramBoxBase;
     return frame;
 }
 
-DrawnOverlay drawDvaPlot(Surface &surface, const Project &project, const QString &smoothingCaption)
+DrawnOverlay drawDvaPlot(Surface &surface, const Project &project, const QString &smoothingCaption,
+                         const DvaLayout &layout)
 {
-    beginPlot(surface);
-    const DvaFrame frame = dvaFrame(surface, project.display.dvaLimit);
+    if (!layout.onPaper)
+        surface.cls();
+    resetPlotState(surface, layout.fontSize);
+    const DvaFrame frame = dvaFrame(surface, project.display.dvaLimit, layout);
     surface.fillStyle = FillStyle::Solid;
 
-    drawWellHeader(surface, project, 795, QStringLiteral("   "));
+    if (!layout.onPaper)
+        drawWellHeader(surface, project, 795, QStringLiteral("   "));
 
     // Caption rows below the plot; the fold read-out takes rows 3 and 4 when curves are shown.
     int row = project.display.showCurves ? 4 : 2;
@@ -100,7 +110,7 @@ DrawnOverlay drawDvaPlot(Surface &surface, const Project &project, const QString
         printCentredOn(surface, frame.x(azimuth), frame.dipZeroY + surface.textHeight(label) / 2,
                        label);
     }
-    printCentredOn(surface, DvaFrame::kAzimuthZeroX,
+    printCentredOn(surface, frame.azimuthZeroX,
                    frame.dipZeroY + 2 * surface.textHeight(QStringLiteral("Azimuth")),
                    QStringLiteral("Azimuth"));
 
@@ -126,18 +136,19 @@ DrawnOverlay drawDvaPlot(Surface &surface, const Project &project, const QString
     if (display.showCurves) {
         const CurveTemplate curve = computeCurveTemplate(project.fold.plunge.leadingNumber(),
                                                          project.fold.vertex.leadingNumber());
-        overlay = drawDvaCurves(surface, project, curve);
+        overlay = drawDvaCurves(surface, project, curve, layout);
     }
-    drawAzimuthHistogram(surface, project);
+    drawAzimuthHistogram(surface, project, layout);
     surface.fillStyle = FillStyle::Transparent;
     return overlay;
 }
 
-DrawnOverlay drawDvaCurves(Surface &surface, const Project &project, const CurveTemplate &curve)
+DrawnOverlay drawDvaCurves(Surface &surface, const Project &project, const CurveTemplate &curve,
+                           const DvaLayout &layout)
 {
     if (!project.display.showCurves)
         return {};
-    const DvaFrame frame = dvaFrame(surface, project.display.dvaLimit);
+    const DvaFrame frame = dvaFrame(surface, project.display.dvaLimit, layout);
     const FoldModel &fold = project.fold;
     const double longitudinal = fold.longitudinal.leadingNumber();
     const double plunge = fold.plunge.leadingNumber();
@@ -199,12 +210,11 @@ int histogramBin(double azimuth, int count)
     return std::clamp(bin, 0, count - 1);
 }
 
-void drawAzimuthHistogram(Surface &surface, const Project &project)
+void drawAzimuthHistogram(Surface &surface, const Project &project, const DvaLayout &layout)
 {
-    const DvaFrame frame = dvaFrame(surface, project.display.dvaLimit);
-    const double h0 = surface.textHeight(kDigits) + 900;
-    const double top = h0 + 300;
-    const double base = h0 + 1185;
+    const DvaFrame frame = dvaFrame(surface, project.display.dvaLimit, layout);
+    const double top = frame.histogramBoxTop;
+    const double base = frame.histogramBase;
     const int bins = binCountOf(project.display);
     const Rgb savedFill = surface.fillColor;
     const FillStyle savedStyle = surface.fillStyle;
@@ -221,8 +231,10 @@ void drawAzimuthHistogram(Surface &surface, const Project &project)
 
     surface.box(frame.left(), base, frame.right(), top);
     const QString title =
-        QStringLiteral("Azimuth Histogram - Point Count = ") + QString::number(pointCount);
-    printCentredOn(surface, DvaFrame::kAzimuthZeroX,
+        layout.onPaper
+            ? QStringLiteral("Azimuth Histogram")
+            : QStringLiteral("Azimuth Histogram - Point Count = ") + QString::number(pointCount);
+    printCentredOn(surface, frame.azimuthZeroX,
                    top - 1.2 * surface.textHeight(QStringLiteral("Azimuth Histogram")), title);
 
     // The labels of an earlier drawing may be wider than the new ones: clear their places.
@@ -237,9 +249,9 @@ void drawAzimuthHistogram(Surface &surface, const Project &project)
     printLeftLabel(surface, frame.left(), (top + base) / 2, QStringLiteral("# Points"));
 
     surface.fillColor = rgb(255, 0, 0);
-    const double binWidth = DvaFrame::kTwipsPerAzimuthDegree * 360 / bins;
+    const double binWidth = frame.twipsPerAzimuthDegree * 360 / bins;
     for (int k = 0; k < bins; ++k) {
-        const double height = 885.0 * counts[k] / scaleTop;
+        const double height = (base - top) * counts[k] / scaleTop;
         surface.box(frame.left() + k * binWidth, base - height, frame.left() + (k + 1) * binWidth,
                     base);
     }

@@ -41,19 +41,19 @@ void drawTrack(Surface &surface, const Project &project, const LtFrame &frame, T
 {
     const DipDataSet &data = project.data;
     const DepthAxis &axis = frame.axis;
-    const double centre = LtFrame::centre(track);
+    const double centre = frame.centre(track);
     const int limit = frame.limit(track);
     const double top = frame.top();
     const double bottom = frame.bottom();
     const double h = surface.textHeight(kDigits);
 
     for (double tick = axis.firstTick; tick <= axis.lastTick; tick += axis.tickStep)
-        surface.line(centre - LtFrame::kHalfTrack, frame.y(tick), centre + LtFrame::kHalfTrack,
+        surface.line(centre - frame.halfTrack, frame.y(tick), centre + frame.halfTrack,
                      frame.y(tick));
     // One column of depth labels serves both tracks: it stands left of the transverse one.
     if (track == Track::Transverse)
         for (double tick = axis.firstTick; tick <= axis.lastTick; tick += axis.tickStep)
-            printDepthLabel(surface, tick, LtFrame::kMarginX, frame.y(tick));
+            printDepthLabel(surface, tick, frame.margin(), frame.y(tick));
 
     const int interval = ltDipInterval(limit);
     for (int dip = -limit; dip <= limit; dip += interval) {
@@ -89,7 +89,7 @@ void drawTrack(Surface &surface, const Project &project, const LtFrame &frame, T
     // one line for what would otherwise be a segment from each reading to the next; every
     // reading on the track hangs a stick from it, leaning at its apparent dip, down to the right
     // for a positive dip and down to the left for a negative one.
-    const double xs = LtFrame::stickX(track);
+    const double xs = frame.stickX(track);
     for (int i = end - 1; i >= begin; --i) {
         if (data.passesFilter[i]) {
             surface.line(xs, top, xs, frame.y(data.depth[i]));
@@ -111,37 +111,17 @@ void drawTrack(Surface &surface, const Project &project, const LtFrame &frame, T
     }
 }
 
-// Where the marks of one surface go: the y of the first tick, the end of the line across the
-// tracks, the end of the connector and the start of the name.
-struct HorizonLayout
-{
-    double axisTop;
-    double lineEnd;
-    double connectorEnd;
-    double nameX;
-};
-
-HorizonLayout horizonLayout(Surface &surface, HorizonSurface target)
-{
-    if (target == HorizonSurface::DepthDisplay)
-        return {kAxisTopY, 4250, 4350, 4370};
-    const double gap = surface.textWidth(QStringLiteral("000"));
-    const double lineEnd = LtFrame::kLongitudinalX + 1140;
-    return {LtFrame::kAxisTopY, lineEnd, lineEnd + gap, LtFrame::kLongitudinalX + 1160 + gap};
-}
-
 } // namespace
 
 LtFrame::Area LtFrame::areaAt(double px, double py) const
 {
     if (py >= top() && py <= bottom()) {
-        if (std::abs(px - kTransverseX) <= kHalfTrack)
+        if (std::abs(px - transverseX) <= halfTrack)
             return Area::Transverse;
-        if (std::abs(px - kLongitudinalX) <= kHalfTrack)
+        if (std::abs(px - longitudinalX) <= halfTrack)
             return Area::Longitudinal;
-        const bool betweenTracks =
-            px > kTransverseX + kHalfTrack && px < kLongitudinalX - kHalfTrack;
-        if (betweenTracks || (px > right() && px <= kStickColumnRight))
+        const bool betweenTracks = px > transverseX + halfTrack && px < longitudinalX - halfTrack;
+        if (betweenTracks || (px > right() && px <= stickColumnRight()))
             return Area::Sticks;
     }
     if (py >= top() - kLimitStripHeight && py < top() && px >= left() && px <= right())
@@ -149,10 +129,17 @@ LtFrame::Area LtFrame::areaAt(double px, double py) const
     return Area::None;
 }
 
-LtFrame ltFrame(const DepthAxis &axis, const DisplaySettings &display)
+LtFrame ltFrame(const DepthAxis &axis, const DisplaySettings &display, const LtLayout &layout)
 {
     LtFrame frame;
     frame.axis = axis;
+    frame.axis.axisTop = layout.axisTop;
+    frame.axis.topY = axis.topY - axis.axisTop + layout.axisTop;
+    frame.axis.bottomY = axis.bottomY - axis.axisTop + layout.axisTop;
+    frame.transverseX = layout.transverseX;
+    frame.longitudinalX = layout.longitudinalX;
+    frame.halfTrack = 90 * layout.unit;
+    frame.stickOffset = 120 * layout.unit;
     frame.transverseLimit = display.tdipLimit;
     frame.longitudinalLimit = display.ldipLimit;
     return frame;
@@ -164,17 +151,20 @@ int ltDipInterval(int dipLimit)
 }
 
 void drawLtPlot(Surface &surface, const Project &project, const DepthAxis &axis,
-                const QString &smoothingCaption)
+                const QString &smoothingCaption, const LtLayout &layout)
 {
-    beginPlot(surface);
+    if (!layout.onPaper)
+        surface.cls();
+    resetPlotState(surface, layout.fontSize);
     surface.fillStyle = FillStyle::Solid; // the readings are filled
-    const LtFrame frame = ltFrame(axis, project.display);
+    const LtFrame frame = ltFrame(axis, project.display, layout);
 
-    withFontSize(surface, 7, [&] {
-        drawWellHeader(surface, project, LtFrame::kMarginX, QStringLiteral("   "));
-    });
+    if (!layout.onPaper)
+        withFontSize(surface, 7, [&] {
+            drawWellHeader(surface, project, frame.margin(), QStringLiteral("   "));
+        });
     if (!smoothingCaption.isEmpty())
-        printAt(surface, LtFrame::kMarginX, frame.bottom() + surface.textHeight(kDigits) / 2,
+        printAt(surface, frame.margin(), frame.bottom() + surface.textHeight(kDigits) / 2,
                 smoothingCaption);
 
     const DipDataSet &data = project.data;
@@ -199,10 +189,35 @@ void drawLtPlot(Surface &surface, const Project &project, const DepthAxis &axis,
               readings);
 }
 
+HorizonPlacement horizonPlacement(const DadLayout &layout)
+{
+    // Right of the colour bar, which ends 1740 twips right of the azimuth track's left edge.
+    const double lineEnd = layout.azimuthTrackLeft + 1760;
+    return {layout.dipTrackLeft, lineEnd, lineEnd + 100, lineEnd + 120};
+}
+
+HorizonPlacement horizonPlacement(Surface &surface, const LtFrame &frame)
+{
+    // Past the longitudinal sticks, whose column ends a stick's length right of its spine.
+    const double gap = surface.textWidth(QStringLiteral("000"));
+    const double lineEnd = frame.stickX(Track::Longitudinal) + LtFrame::kStickLength;
+    return {frame.margin(), lineEnd, lineEnd + gap, lineEnd + 20 + gap};
+}
+
 void drawHorizonMarks(Surface &surface, const Project &project, const DepthAxis &axis,
                       HorizonSurface target)
 {
-    const HorizonLayout layout = horizonLayout(surface, target);
+    if (target == HorizonSurface::DepthDisplay) {
+        drawHorizonMarks(surface, project, axis, horizonPlacement(DadLayout{}));
+    } else {
+        const LtFrame frame = ltFrame(axis, project.display);
+        drawHorizonMarks(surface, project, frame.axis, horizonPlacement(surface, frame));
+    }
+}
+
+void drawHorizonMarks(Surface &surface, const Project &project, const DepthAxis &axis,
+                      const HorizonPlacement &placement)
+{
     const double textHeight = surface.textHeight(QStringLiteral("00"));
     const double nameHalfHeight = surface.textHeight(QStringLiteral("0.2")) / 2;
     double offset = 0;    // how far the last name was pushed down below its line
@@ -211,14 +226,14 @@ void drawHorizonMarks(Surface &surface, const Project &project, const DepthAxis 
         const double depth = horizon.depth.leadingNumber();
         double y = 0;
         if (depth >= axis.firstTick && depth <= axis.lastTick) {
-            y = layout.axisTop + (depth - axis.firstTick) * axis.depthScale;
+            y = axis.y(depth);
             if (y - previousY - offset < textHeight)
                 offset = previousY + offset - y + 0.8 * textHeight;
             else
                 offset = 0;
-            surface.line(LtFrame::kMarginX, y, layout.lineEnd, y, kHorizonColour);
-            surface.lineTo(layout.connectorEnd, y + offset, kHorizonColour);
-            printAt(surface, layout.nameX, y + offset - nameHalfHeight, horizon.name.toString());
+            surface.line(placement.lineStart, y, placement.lineEnd, y, kHorizonColour);
+            surface.lineTo(placement.connectorEnd, y + offset, kHorizonColour);
+            printAt(surface, placement.nameX, y + offset - nameHalfHeight, horizon.name.toString());
         }
         previousY = y;
     }
@@ -229,7 +244,7 @@ double ltWindowWidth(Surface &surface, const Project &project)
     double widest = 0;
     for (const Horizon &horizon : project.horizons)
         widest = std::max(widest, surface.textWidth(horizon.name.toString()));
-    return LtFrame::kLongitudinalX + 1400 + surface.textWidth(QStringLiteral("000")) + widest;
+    return LtLayout{}.longitudinalX + 1400 + surface.textWidth(QStringLiteral("000")) + widest;
 }
 
 } // namespace strativa

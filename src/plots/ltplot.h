@@ -1,14 +1,29 @@
 #pragma once
 
+#include "dadplot.h"
 #include "depthaxis.h"
 #include "plotcaptions.h"
 
 namespace strativa {
 
+// Where the plot lies: in its window by default, on paper where a page puts it. The fixed
+// offsets are counted in units of 8 twips in the window: each track is 90 units to either side
+// of its centre and its stick column 120 units right of it, while the sticks stay 180 twips.
+struct LtLayout
+{
+    double axisTop = 1505; // the first depth tick, 255 twips below the depth display's
+    double transverseX = 1515;
+    double longitudinalX = 3660;
+    double unit = 8;
+    double fontSize = 8.25;
+    // On paper the page heads itself and draws the horizon marks.
+    bool onPaper = false;
+};
+
 // The frame of the longitudinal and transverse plot in twips. Two dip tracks share the depth
-// axis of the depth display, drawn 255 twips lower: the transverse track left, the
-// longitudinal track right, each 1440 twips wide for twice its dip limit with dip 0 in the
-// middle, and each with a column of dip sticks 960 twips right of its centre.
+// axis of the depth display: the transverse track left, the longitudinal track right, each
+// spanning twice its dip limit with dip 0 in the middle, and each with a column of dip sticks
+// right of it.
 struct LtFrame
 {
     enum class Track { Transverse, Longitudinal };
@@ -16,31 +31,25 @@ struct LtFrame
     // double click opens the dip limits.
     enum class Area { None, Transverse, Longitudinal, Sticks, LimitStrip };
 
-    // The first depth tick, 255 twips below the depth display's, and the mapping between.
-    static constexpr double kAxisTopY = 1505;
-    static constexpr double kBelowDepthDisplay = kAxisTopY - strativa::kAxisTopY;
-    // Dip 0 of each track, the distance from there to the dip limit, and the stick columns.
-    static constexpr double kTransverseX = 1515;
-    static constexpr double kLongitudinalX = 3660;
-    static constexpr double kHalfTrack = 720;
-    static constexpr double kStickOffset = 960;
+    // In the window the first tick lies 255 twips below the depth display's.
+    static constexpr double kBelowDepthDisplay = LtLayout{}.axisTop - strativa::kAxisTopY;
     static constexpr double kStickLength = 180;
-    // The right end of the longitudinal stick column as the pointer finds it.
-    static constexpr double kStickColumnRight = kLongitudinalX + 1230;
-    // The header and the smoothing caption start here; the depth labels end here.
-    static constexpr double kMarginX = 795;
     // The strip above the tracks where a double click opens the dip limits.
     static constexpr double kLimitStripHeight = 400;
 
-    DepthAxis axis;
+    DepthAxis axis; // the depth display's ticks and scale, from this plot's first tick
+    double transverseX = 1515;
+    double longitudinalX = 3660;
+    double halfTrack = 720;    // from dip 0 to the dip limit
+    double stickOffset = 960;  // from a track's centre to its stick column
     int transverseLimit = 90;
     int longitudinalLimit = 90;
 
-    static double centre(Track track)
+    double centre(Track track) const
     {
-        return track == Track::Transverse ? kTransverseX : kLongitudinalX;
+        return track == Track::Transverse ? transverseX : longitudinalX;
     }
-    static double stickX(Track track) { return centre(track) + kStickOffset; }
+    double stickX(Track track) const { return centre(track) + stickOffset; }
     int limit(Track track) const
     {
         return track == Track::Transverse ? transverseLimit : longitudinalLimit;
@@ -48,20 +57,24 @@ struct LtFrame
     // x of an apparent dip on a track, and the dip under an x.
     double x(Track track, double dip) const
     {
-        return centre(track) + dip * kHalfTrack / limit(track);
+        return centre(track) + dip * halfTrack / limit(track);
     }
     double dipAt(Track track, double px) const
     {
-        return (px - centre(track)) * 2 * limit(track) / (2 * kHalfTrack);
+        return (px - centre(track)) * limit(track) / halfTrack;
     }
-    // The depth axis, offset from the depth display's to this plot's first tick.
-    double y(double depth) const { return axis.y(depth) + kBelowDepthDisplay; }
-    double depthAt(double py) const { return axis.depthAt(py - kBelowDepthDisplay); }
+    double y(double depth) const { return axis.y(depth); }
+    double depthAt(double py) const { return axis.depthAt(py); }
 
+    // The left edge of the transverse track: the header and the smoothing caption start here
+    // and the depth labels end here.
+    double margin() const { return transverseX - halfTrack; }
+    // The right end of the longitudinal stick column as the pointer finds it.
+    double stickColumnRight() const { return longitudinalX + stickOffset + 270; }
     // The plot area: both tracks across, the first to the last tick down.
-    double left() const { return kTransverseX - kHalfTrack; }
-    double right() const { return kLongitudinalX + kHalfTrack; }
-    double top() const { return kAxisTopY; }
+    double left() const { return margin(); }
+    double right() const { return longitudinalX + halfTrack; }
+    double top() const { return axis.axisTop; }
     double bottom() const { return y(axis.lastTick); }
     bool contains(double px, double py) const
     {
@@ -70,7 +83,8 @@ struct LtFrame
     Area areaAt(double px, double py) const;
 };
 
-LtFrame ltFrame(const DepthAxis &axis, const DisplaySettings &display);
+// The frame for the depth display's axis and the plot's dip limits.
+LtFrame ltFrame(const DepthAxis &axis, const DisplaySettings &display, const LtLayout &layout = {});
 
 // The interval of the dip labels and grid lines of a track for its limit: a third of the
 // limit from 30 up, half of it below, so each track has six or four divisions.
@@ -83,16 +97,33 @@ int ltDipInterval(int dipLimit);
 // track and its sticks but still lengthen its stick spine. Depth labels only left of the
 // transverse track.
 void drawLtPlot(Surface &surface, const Project &project, const DepthAxis &axis,
-                const QString &smoothingCaption);
+                const QString &smoothingCaption, const LtLayout &layout = {});
 
 // The surfaces that carry horizon marks: the depth display and the longitudinal and
 // transverse plot, whose axes start at different heights and whose names sit right of
 // different tracks.
 enum class HorizonSurface { DepthDisplay, LtPlot };
 
+// Where a surface's horizon marks go: the line across the tracks, its connector's end and the
+// start of the name.
+struct HorizonPlacement
+{
+    double lineStart;
+    double lineEnd;
+    double connectorEnd;
+    double nameX;
+};
+HorizonPlacement horizonPlacement(const DadLayout &layout);
+HorizonPlacement horizonPlacement(Surface &surface, const LtFrame &frame);
+
 // Every horizon within the tick range as a blue line across the tracks with its name at the
 // right end. Names that would touch the one above are pushed down to 0.8 text heights below
-// it, joined to their lines by slanted connectors.
+// it, joined to their lines by slanted connectors. The axis is the surface's own, from its
+// first tick.
+void drawHorizonMarks(Surface &surface, const Project &project, const DepthAxis &axis,
+                      const HorizonPlacement &placement);
+// The marks in a window: on the depth display, or on the longitudinal and transverse plot
+// from the depth display's axis.
 void drawHorizonMarks(Surface &surface, const Project &project, const DepthAxis &axis,
                       HorizonSurface target);
 

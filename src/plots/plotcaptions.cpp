@@ -6,33 +6,36 @@
 
 namespace strativa {
 
+std::array<QString, 2> wellLocationLines(const WellInfo &well)
+{
+    using F = WellInfo::Field;
+    // The general format uses the first two text fields as free location lines.
+    if (well.locationType == LocationType::General)
+        return {well.text[F::County], well.text[F::State]};
+    return {QStringLiteral("County: ") + well.text[F::County] + QStringLiteral("  State: ") +
+                well.text[F::State],
+            QStringLiteral("Section: ") + well.text[F::Section] + QStringLiteral("  Township: ") +
+                well.text[F::Township] + QStringLiteral("  Range: ") + well.text[F::Range]};
+}
+
+QString wellElevationLine(const WellInfo &well, const QString &kbGlGap)
+{
+    const QString unit = well.units == Units::Metric ? QStringLiteral(" m") : QStringLiteral(" ft");
+    return QStringLiteral("KB = ") + well.kb.toString() + unit + kbGlGap + QStringLiteral("GL = ") +
+           well.gl.toString() + unit;
+}
+
 void drawWellHeader(Surface &surface, const Project &project, double x, const QString &kbGlGap)
 {
     const WellInfo &well = project.well;
     const double h = surface.textHeight(QStringLiteral("00000"));
-    const auto row = [&](double y, const QString &text) {
-        surface.currentX = x;
-        surface.currentY = y;
-        surface.print(text);
-    };
-    using F = WellInfo::Field;
-    row(0, project.shownInterpretationName);
-    row(0.9 * h, QStringLiteral("Well: ") + well.wellName);
-    if (well.locationType == LocationType::General) {
-        // The general format uses the first two text fields as free location lines.
-        row(1.8 * h, well.text[F::County]);
-        row(2.7 * h, well.text[F::State]);
-    } else {
-        row(1.8 * h, QStringLiteral("County: ") + well.text[F::County] +
-                         QStringLiteral("  State: ") + well.text[F::State]);
-        row(2.7 * h, QStringLiteral("Section: ") + well.text[F::Section] +
-                         QStringLiteral("  Township: ") + well.text[F::Township] +
-                         QStringLiteral("  Range: ") + well.text[F::Range]);
-    }
-    row(3.6 * h, well.text[F::Comments]);
-    const QString unit = well.units == Units::Metric ? QStringLiteral(" m") : QStringLiteral(" ft");
-    row(4.5 * h, QStringLiteral("KB = ") + well.kb.toString() + unit + kbGlGap +
-                     QStringLiteral("GL = ") + well.gl.toString() + unit);
+    const std::array<QString, 2> location = wellLocationLines(well);
+    printAt(surface, x, 0, project.shownInterpretationName);
+    printAt(surface, x, 0.9 * h, QStringLiteral("Well: ") + well.wellName);
+    printAt(surface, x, 1.8 * h, location[0]);
+    printAt(surface, x, 2.7 * h, location[1]);
+    printAt(surface, x, 3.6 * h, well.text[WellInfo::Field::Comments]);
+    printAt(surface, x, 4.5 * h, wellElevationLine(well, kbGlGap));
 }
 
 QString filterCaption(const DataFilter &filter)
@@ -100,8 +103,13 @@ void drawReadingSymbol(Surface &surface, const Project &project, int i, double x
 void beginPlot(Surface &surface)
 {
     surface.cls();
+    resetPlotState(surface);
+}
+
+void resetPlotState(Surface &surface, double fontSize)
+{
     surface.fontName = QStringLiteral("Arial");
-    surface.fontSize = 8.25;
+    surface.fontSize = fontSize;
     surface.fontBold = false;
     surface.drawWidth = 1;
     surface.drawMode = DrawMode::CopyPen;

@@ -5,6 +5,8 @@
 #include "analysis/foldgeometry.h"
 #include "model/project.h"
 
+#include <array>
+
 namespace strativa {
 
 // The well header that heads the plot windows and the printed pages: the interpretation's
@@ -12,6 +14,12 @@ namespace strativa {
 // comment line and the elevations, left-aligned at x, rows 0.9 header heights apart from the
 // top. kbGlGap separates the KB and GL items.
 void drawWellHeader(Surface &surface, const Project &project, double x, const QString &kbGlGap);
+
+// The two location lines of the well in its location format: two free lines, or the county
+// and state, and the section, township and range.
+std::array<QString, 2> wellLocationLines(const WellInfo &well);
+// "KB = 1234 ft" + gap + "GL = 1200 ft".
+QString wellElevationLine(const WellInfo &well, const QString &kbGlGap);
 
 // "Quality: All   Dip Range: 0 to 90  Azimuth Range: -180 to 180": the filter as the user set
 // it, the bounds as typed.
@@ -45,8 +53,10 @@ void printDepthLabel(Surface &surface, double depth, double trackLeft, double y)
 // style to be filled.
 void drawReadingSymbol(Surface &surface, const Project &project, int i, double x, double y);
 
-// Clears a plot window's surface and puts its pen, fill and font back to the design settings:
-// one-pixel black copy pen, no fill, Arial 8.25.
+// Puts a plot's pen, fill and font back to the design settings: one-pixel black copy pen, no
+// fill, Arial at the size given (8.25 in the windows).
+void resetPlotState(Surface &surface, double fontSize = 8.25);
+// Clears a plot window's surface and puts the design settings back.
 void beginPlot(Surface &surface);
 
 // The overlays are drawn in red with the not-xor pen, so that drawing the same path a second

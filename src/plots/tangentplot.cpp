@@ -35,7 +35,7 @@ PlotPoint plotPoint(const TangentFrame &frame, double dip, double azimuth)
 {
     const double radius = frame.radiusOf(dip);
     const double direction = radians(azimuth);
-    return {TangentFrame::kCentreX + radius * std::sin(direction),
+    return {frame.centreX + radius * std::sin(direction),
             frame.centreY - radius * std::cos(direction)};
 }
 
@@ -43,11 +43,11 @@ PlotPoint plotPoint(const TangentFrame &frame, double dip, double azimuth)
 
 double TangentFrame::radiusOf(double dip) const
 {
-    return kRadius * std::tan(radians(dip)) / tanLimit;
+    return radius * std::tan(radians(dip)) / tanLimit;
 }
 double TangentFrame::x(double dip, double azimuth) const
 {
-    return kCentreX + radiusOf(dip) * std::sin(radians(azimuth));
+    return centreX + radiusOf(dip) * std::sin(radians(azimuth));
 }
 double TangentFrame::y(double dip, double azimuth) const
 {
@@ -56,7 +56,7 @@ double TangentFrame::y(double dip, double azimuth) const
 
 double TangentFrame::tangentAt(double px, double py) const
 {
-    return tanLimit * std::hypot(px - kCentreX, py - centreY) / kRadius;
+    return tanLimit * std::hypot(px - centreX, py - centreY) / radius;
 }
 
 double TangentFrame::dipAt(double px, double py) const
@@ -78,27 +78,32 @@ double TangentFrame::azimuthAt(double dx, double dy)
     return azimuth < 0 ? azimuth + 360 : azimuth;
 }
 
-TangentFrame tangentFrame(Surface &surface, int tangentLimit)
+TangentFrame tangentFrame(Surface &surface, int tangentLimit, const TangentLayout &layout)
 {
     TangentFrame frame;
+    frame.centreX = layout.centreX;
+    frame.centreY = layout.centreY.value_or(3 * surface.textHeight(kDigits) + 3720);
+    frame.radius = layout.radius;
     frame.limit = tangentLimit;
     frame.tanLimit = std::tan(radians(tangentLimit));
-    frame.centreY = 3 * surface.textHeight(kDigits) + 3720;
     return frame;
 }
 
 DrawnOverlay drawTangentPlot(Surface &surface, const Project &project,
-                             const QString &smoothingCaption)
+                             const QString &smoothingCaption, const TangentLayout &layout)
 {
-    beginPlot(surface);
+    if (!layout.onPaper)
+        surface.cls();
+    resetPlotState(surface, layout.fontSize);
     const DisplaySettings &display = project.display;
-    const TangentFrame frame = tangentFrame(surface, display.tangentLimit);
-    const double cx = TangentFrame::kCentreX;
+    const TangentFrame frame = tangentFrame(surface, display.tangentLimit, layout);
+    const double cx = frame.centreX;
     const double cy = frame.centreY;
-    const double r = TangentFrame::kRadius;
+    const double r = frame.radius;
     const double left = cx - r;
 
-    drawWellHeader(surface, project, left, QStringLiteral("  "));
+    if (!layout.onPaper)
+        drawWellHeader(surface, project, left, QStringLiteral("  "));
 
     // Caption rows below the circle; the fold read-out takes rows 1 and 2 when curves are shown.
     const double rowHeight = surface.textHeight(kDigits);
@@ -119,8 +124,8 @@ DrawnOverlay drawTangentPlot(Surface &surface, const Project &project,
         const double sy = -r * std::cos(radians(azimuth));
         surface.line(cx + sx, cy + sy, cx + sx * inner, cy + sy * inner);
     }
-    surface.line(cx - 1440, cy, cx + 1440, cy);
-    surface.line(cx, cy - 1440, cx, cy + 1440);
+    surface.line(cx - r / 2, cy, cx + r / 2, cy);
+    surface.line(cx, cy - r / 2, cx, cy + r / 2);
 
     const double letterWidth = surface.textWidth(QStringLiteral("W"));
     printAt(surface, cx - r - 1.4 * letterWidth, cy - surface.textHeight(QStringLiteral("W")) / 2,
@@ -132,8 +137,10 @@ DrawnOverlay drawTangentPlot(Surface &surface, const Project &project,
     printAt(surface, cx - surface.textWidth(QStringLiteral("S")) / 2,
             cy + r + 0.2 * surface.textHeight(QStringLiteral("S")), QStringLiteral("S"));
 
+    // The title stands as far above the circle as it does in the window, where it heads the
+    // plot beside the well header.
     surface.fontBold = true;
-    printAt(surface, cx + 1000, 0.9 * rowHeight,
+    printAt(surface, cx + 1000, cy - r - 2.1 * rowHeight - 840,
             QString::number(frame.limit) + QStringLiteral(" degree Tangent Plot"));
     surface.fontBold = false;
 
@@ -153,17 +160,17 @@ DrawnOverlay drawTangentPlot(Surface &surface, const Project &project,
         const CurveTemplate curve = computeCurveTemplate(project.fold.plunge.leadingNumber(),
                                                          project.fold.vertex.leadingNumber());
         return drawTangentCurves(surface, project, curve,
-                                 project.fold.longitudinal.leadingNumber());
+                                 project.fold.longitudinal.leadingNumber(), layout);
     }
     return {};
 }
 
 DrawnOverlay drawTangentCurves(Surface &surface, const Project &project, const CurveTemplate &curve,
-                               double longitudinal)
+                               double longitudinal, const TangentLayout &layout)
 {
-    const TangentFrame frame = tangentFrame(surface, project.display.tangentLimit);
-    const double left = TangentFrame::kCentreX - TangentFrame::kRadius;
-    const double below = frame.centreY + TangentFrame::kRadius;
+    const TangentFrame frame = tangentFrame(surface, project.display.tangentLimit, layout);
+    const double left = frame.centreX - frame.radius;
+    const double below = frame.centreY + frame.radius;
     const double rowHeight = surface.textHeight(QStringLiteral("A"));
 
     const Rgb savedFill = surface.fillColor;
@@ -192,10 +199,11 @@ DrawnOverlay drawTangentCurves(Surface &surface, const Project &project, const C
 
     DrawnOverlay overlay;
     overlay.width = project.display.curveWidth;
+    const double scale = frame.radius / kTangentRadius;
     for (PathStep step :
          tangentCurvePoints(curve, longitudinal, frame.limit, project.display.curveWidth)) {
-        step.x += TangentFrame::kCentreX;
-        step.y += frame.centreY;
+        step.x = frame.centreX + step.x * scale;
+        step.y = frame.centreY + step.y * scale;
         overlay.path.push_back(step);
     }
     drawOverlay(surface, overlay);

@@ -326,7 +326,10 @@ TEST(AzimuthHistogram, NoReadings)
 }
 
 const test::FoldPlot kDvaPlot{
-    QSize(420, 600), drawDvaPlot,
+    QSize(420, 600),
+    [](Surface &surface, const Project &project, const QString &smoothing) {
+        return drawDvaPlot(surface, project, smoothing);
+    },
     [](Surface &surface, const Project &project, const CurveTemplate &curve) {
         drawDvaCurves(surface, project, curve);
     }};

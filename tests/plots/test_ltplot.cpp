@@ -35,7 +35,7 @@ struct Drawn
     {
         std::vector<Op> result;
         for (const Op &op : surface.opsOf(Kind::Circle))
-            if ((op.x1 < LtFrame::kLongitudinalX - LtFrame::kHalfTrack) ==
+            if ((op.x1 < frame.longitudinalX - frame.halfTrack) ==
                 (track == Track::Transverse))
                 result.push_back(op);
         return result;
@@ -43,7 +43,7 @@ struct Drawn
     // The lines of a stick column: spine and sticks, in the order drawn.
     std::vector<Op> sticks(Track track) const
     {
-        const double x = LtFrame::stickX(track);
+        const double x = frame.stickX(track);
         std::vector<Op> result;
         for (const Op &op : surface.opsOf(Kind::Line))
             if (std::abs(op.x1 - x) <= 180 && std::abs(op.x2 - x) <= 180)

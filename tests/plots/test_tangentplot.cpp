@@ -276,7 +276,10 @@ TEST(TangentPlot, CurvePassesThroughTheCrest)
 }
 
 const test::FoldPlot kTangentPlot{
-    QSize(468, 603), drawTangentPlot,
+    QSize(468, 603),
+    [](Surface &surface, const Project &project, const QString &smoothing) {
+        return drawTangentPlot(surface, project, smoothing);
+    },
     [](Surface &surface, const Project &project, const CurveTemplate &curve) {
         drawTangentCurves(surface, project, curve, project.fold.longitudinal.leadingNumber());
     }};

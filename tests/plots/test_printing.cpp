@@ -1,0 +1,234 @@
+#include "plotproject.h"
+
+#include "analysis/smoothing.h"
+#include "model/appinfo.h"
+#include "plots/dadplot.h"
+#include "plots/printersurface.h"
+#include "plots/printing.h"
+#include "plots/recordingsurface.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace strativa;
+using strativa::test::projectOf;
+using Kind = RecordingSurface::Kind;
+using Op = RecordingSurface::Op;
+
+namespace {
+
+// A letter page; the recording surface measures a line of text as 1.15 em.
+constexpr double kPageWidth = 12240;
+constexpr double kPageHeight = 15840;
+double lineHeight(double points)
+{
+    return 1.15 * points * 20;
+}
+
+// Readings from 1000 to 1100: dip 0 towards north at the top, dip 30 towards east below.
+Project printedProject()
+{
+    Project project = projectOf({{1000, 0, 0}, {1050, 30, 90}, {1100, 20, 0}});
+    project.horizons = {{Loose("Top Sand"), Loose(1050.0)}};
+    project.display.showHorizons = false; // paper carries them regardless
+    return project;
+}
+
+struct Page
+{
+    RecordingSurface surface{kPageWidth, kPageHeight};
+
+    bool hasCircleAt(double x, double y, double radius = -1) const
+    {
+        for (const Op &op : surface.opsOf(Kind::Circle))
+            if (std::abs(op.x1 - x) < 1e-6 && std::abs(op.y1 - y) < 1e-6 &&
+                (radius < 0 || std::abs(op.radius - radius) < 1e-6))
+                return true;
+        return false;
+    }
+    bool hasLine(double x1, double y1, double x2, double y2) const
+    {
+        for (const Op &op : surface.opsOf(Kind::Line))
+            if (std::abs(op.x1 - x1) < 1e-6 && std::abs(op.y1 - y1) < 1e-6 &&
+                std::abs(op.x2 - x2) < 1e-6 && std::abs(op.y2 - y2) < 1e-6)
+                return true;
+        return false;
+    }
+    const Op *notice() const { return surface.findText(QString::fromUtf8(kNoticeLine)); }
+};
+
+std::unique_ptr<Page> printed(const Project &project, PrintPage which)
+{
+    auto page = std::make_unique<Page>();
+    drawPrintedPage(page->surface, project, which, QStringLiteral("12/13/26"));
+    return page;
+}
+
+TEST(PrintHeader, RowsFollowTheTextHeightOfArialTen)
+{
+    struct Case
+    {
+        LocationType location;
+        Units units;
+        QString row1, row2, elevations, unitsText;
+    };
+    const Case cases[] = {
+        {LocationType::Township, Units::English, "County: Kern  State: CA",
+         "Section: 12  Township: 29S  Range: 21E", "KB = 1234 ft   GL = 1200 ft",
+         "Measurement Units: English"},
+        {LocationType::General, Units::Metric, "Kern", "CA", "KB = 1234 m   GL = 1200 m",
+         "Measurement Units: Metric"},
+    };
+    for (const Case &c : cases) {
+        Project project = printedProject();
+        project.well.wellName = QStringLiteral("WELL7");
+        project.well.text = {"Kern", "CA", "12", "29S", "21E", "Deviated"};
+        project.well.kb = Loose(1234.0);
+        project.well.gl = Loose(1200.0);
+        project.well.locationType = c.location;
+        project.well.units = c.units;
+        project.shownInterpretationName = QStringLiteral("Upper fold");
+        RecordingSurface surface(kPageWidth, kPageHeight);
+        printHeader(surface, project, QStringLiteral("12/13/26"));
+
+        const double h = lineHeight(10);
+        const std::pair<QString, double> rows[] = {
+            {"Well: WELL7", 0}, {c.row1, 1},       {c.row2, 2},
+            {"Deviated", 3},    {c.elevations, 4}, {c.unitsText, 5},
+            {"Date plotted: 12/13/26", 6}};
+        for (const auto &[text, row] : rows) {
+            SCOPED_TRACE(text.toStdString());
+            const Op *op = surface.findText(text);
+            ASSERT_NE(op, nullptr);
+            EXPECT_DOUBLE_EQ(op->x1, 795);
+            EXPECT_NEAR(op->y1, 900 + row * 0.9 * h, 1e-9);
+            EXPECT_EQ(op->fontSize, 10);
+        }
+        const Op *name = surface.findText(QStringLiteral("Upper fold"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_DOUBLE_EQ(name->x1, 6120);
+        EXPECT_DOUBLE_EQ(name->y1, 900);
+    }
+}
+
+TEST(PrintedPages, EachPageHeadsItselfAndClearsNothing)
+{
+    const Project project = printedProject();
+    for (PrintPage which : kAllPrintPages) {
+        SCOPED_TRACE(printPageName(which).toStdString());
+        const auto page = printed(project, which);
+        EXPECT_TRUE(page->surface.opsOf(Kind::Cls).empty());
+        ASSERT_NE(page->surface.findText(QStringLiteral("Well: ")), nullptr);
+        // The plots' own window headers stay off paper: the well line is printed once.
+        int wellLines = 0;
+        for (const Op &op : page->surface.opsOf(Kind::Text))
+            wellLines += op.text.startsWith(QStringLiteral("Well: "));
+        EXPECT_EQ(wellLines, 1);
+        EXPECT_NE(page->notice(), nullptr);
+        const bool depthPlot = which != PrintPage::Dva && which != PrintPage::Tangent;
+        EXPECT_EQ(page->surface.findText(QStringLiteral("Top Sand")) != nullptr, depthPlot);
+    }
+}
+
+TEST(PrintedPages, DepthPagesUseThePageScale)
+{
+    const Project project = printedProject();
+    const auto dad = printed(project, PrintPage::Dad);
+    // The window 1000..1100 ticks every 10: the axis from 3250 down 9600 twips.
+    const double end = 3250 + 9600;
+    const double y1050 = 3250 + 9600 / 2.0;
+    EXPECT_TRUE(dad->hasCircleAt(1155, 3250));          // dip 0 on the dip track's edge
+    EXPECT_TRUE(dad->hasCircleAt(6060, 3250));          // azimuth 0 on the azimuth track
+    EXPECT_TRUE(dad->hasCircleAt(6060 + 8 * 90, y1050)); // 8 twips to the azimuth degree
+    EXPECT_TRUE(dad->hasCircleAt(1155 + 30 * 2880 / 90.0, y1050));
+    EXPECT_TRUE(dad->hasLine(1155, y1050, 6060 + 1760, y1050)); // the horizon, unasked
+    EXPECT_EQ(dad->surface.findText(QStringLiteral("Dip (degrees)"))->fontSize, 10);
+    ASSERT_NE(dad->notice(), nullptr);
+    EXPECT_DOUBLE_EQ(dad->notice()->x1, 1155);
+    EXPECT_NEAR(dad->notice()->y1, end + 1.5 * lineHeight(10), 1e-9);
+
+    const auto lt = printed(project, PrintPage::Lt);
+    EXPECT_TRUE(lt->hasLine(2595, 3250, 2595, end)); // transverse dip 0, red
+    EXPECT_TRUE(lt->hasLine(6465, 3250, 6465, end));
+    // λ = 0: the reading of dip 30 towards east is all transverse dip, its stick 180 twips long
+    // at 30 degrees from the transverse column 120 units of 16 twips right of the track.
+    const double xs = 2595 + 1920;
+    EXPECT_TRUE(lt->hasCircleAt(2595 + 30 * 1440 / 90.0, y1050));
+    EXPECT_TRUE(lt->hasLine(xs, y1050, xs + 180 * std::cos(M_PI / 6), y1050 + 180 * std::sin(M_PI / 6)));
+    EXPECT_DOUBLE_EQ(lt->notice()->x1, 1155);
+    EXPECT_NEAR(lt->notice()->y1, end + 1.5 * lineHeight(10), 1e-9);
+
+    // The screen's depth display is untouched by the pages: dip 0 is back at 795.
+    RecordingSurface screen(6000, 15000);
+    const DepthAxis axis = computeDepthScale(project.window, 15000);
+    drawDadPlot(screen, project, axis, QString());
+    EXPECT_DOUBLE_EQ(screen.opsOf(Kind::Circle).front().x1, 795);
+}
+
+TEST(PrintedPages, PointPagesUseThePageFrames)
+{
+    const Project project = printedProject();
+    const auto dva = printed(project, PrintPage::Dva);
+    EXPECT_TRUE(dva->hasCircleAt(5760, 11620));                   // dip 0, azimuth 0
+    EXPECT_TRUE(dva->hasCircleAt(5760 + 24 * 90, 11620 - 30 * 64)); // 5760 twips for 90 degrees
+    EXPECT_NE(dva->surface.findText(QStringLiteral("Azimuth Histogram")), nullptr);
+    EXPECT_DOUBLE_EQ(dva->notice()->x1, 1440);
+    EXPECT_NEAR(dva->notice()->y1, 11620 + 9 * lineHeight(9), 1e-9);
+
+    const auto tangent = printed(project, PrintPage::Tangent);
+    EXPECT_TRUE(tangent->hasCircleAt(5760, 7920, 4320)); // the limit circle
+    EXPECT_TRUE(tangent->hasCircleAt(5760, 7920 - 4320 * std::tan(20 * M_PI / 180)));
+    EXPECT_DOUBLE_EQ(tangent->notice()->x1, 1440);
+    EXPECT_NEAR(tangent->notice()->y1, 12240 + 5 * lineHeight(10), 1e-9);
+}
+
+TEST(PrintedPages, MontageHoldsTheFourPlots)
+{
+    const auto montage = printed(printedProject(), PrintPage::Montage);
+    EXPECT_TRUE(montage->hasCircleAt(6015, 3250));        // depth display, dip 0
+    EXPECT_TRUE(montage->hasCircleAt(8430, 3250));        // azimuth 0
+    EXPECT_TRUE(montage->hasCircleAt(2960, 5620, 2160));  // the tangent limit circle
+    EXPECT_TRUE(montage->hasCircleAt(3200, 13320));       // DvA dip 0, azimuth 0
+    EXPECT_TRUE(montage->hasLine(6735, 9505, 6735, 9505 + 4800));
+    EXPECT_TRUE(montage->hasLine(8700, 9505, 8700, 9505 + 4800));
+    ASSERT_NE(montage->notice(), nullptr);
+    EXPECT_DOUBLE_EQ(montage->notice()->x1, 1040);
+    EXPECT_NEAR(montage->notice()->y1, 13320 + 7 * lineHeight(7), 1e-9);
+}
+
+TEST(PrintedPages, SmoothingCaptionAsOnScreen)
+{
+    Project project = printedProject();
+    project.smoothingOn = true;
+    const QString caption = smoothingCaption(project.smoothing, project.well.units);
+    for (PrintPage which : kAllPrintPages) {
+        SCOPED_TRACE(printPageName(which).toStdString());
+        EXPECT_NE(printed(project, which)->surface.findText(caption), nullptr);
+    }
+}
+
+TEST(PrinterSurface, MeasuresInTwipsAtAnyResolution)
+{
+    for (int dpi : {300, 1200}) {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&pdf);
+        writer.setResolution(dpi);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        PrinterSurface surface(writer);
+        ASSERT_TRUE(surface.isActive());
+        surface.fontSize = 10;
+        // Arial 10 is 200 twips to the em; a line of it a little more.
+        EXPECT_GT(surface.textHeight(QStringLiteral("00000")), 200);
+        EXPECT_LT(surface.textHeight(QStringLiteral("00000")), 260);
+        EXPECT_NEAR(surface.scaleWidth(), kPageWidth, 1);
+        EXPECT_NEAR(surface.scaleHeight(), kPageHeight, 1);
+        EXPECT_TRUE(surface.end());
+    }
+}
+
+} // namespace
