@@ -59,6 +59,10 @@ void PrinterSurface::cls()
 
 void PrinterSurface::preparePen(Rgb colour)
 {
+    const std::pair<Rgb, int> wanted{colour, drawWidth};
+    if (pen_ == wanted)
+        return;
+    pen_ = wanted;
     QPen pen(toQColor(colour));
     pen.setWidthF(drawWidth * kPenTwipsPerPixel);
     pen.setCapStyle(Qt::RoundCap);
@@ -68,8 +72,14 @@ void PrinterSurface::preparePen(Rgb colour)
 
 void PrinterSurface::prepareBrush()
 {
-    if (fillStyle == FillStyle::Solid)
-        painter_.setBrush(toQColor(fillColor));
+    const std::optional<Rgb> wanted =
+        fillStyle == FillStyle::Solid ? std::optional<Rgb>(fillColor) : std::nullopt;
+    if (brushSet_ && brush_ == wanted)
+        return;
+    brushSet_ = true;
+    brush_ = wanted;
+    if (wanted)
+        painter_.setBrush(toQColor(*wanted));
     else
         painter_.setBrush(Qt::NoBrush);
 }
@@ -115,28 +125,37 @@ const QFont &PrinterSurface::font()
         fontKeyName_ = fontName;
         fontKeySize_ = fontSize;
         fontKeyBold_ = fontBold;
+        metrics_.reset();
     }
     return font_;
 }
 
+const QFontMetricsF &PrinterSurface::metrics()
+{
+    const QFont &current = font();
+    if (!metrics_)
+        metrics_.emplace(current, &device_);
+    return *metrics_;
+}
+
 void PrinterSurface::print(const QString &text)
 {
-    const QFontMetricsF metrics(font(), &device_);
     painter_.setFont(font());
+    pen_.reset();
     painter_.setPen(toQColor(foreColor));
-    painter_.drawText(QPointF(currentX, currentY + metrics.ascent()), text);
+    painter_.drawText(QPointF(currentX, currentY + metrics().ascent()), text);
     currentX = 0;
-    currentY += metrics.height();
+    currentY += metrics().height();
 }
 
 double PrinterSurface::textWidth(const QString &text)
 {
-    return QFontMetricsF(font(), &device_).horizontalAdvance(text);
+    return metrics().horizontalAdvance(text);
 }
 
 double PrinterSurface::textHeight(const QString &)
 {
-    return QFontMetricsF(font(), &device_).height();
+    return metrics().height();
 }
 
 double PrinterSurface::scaleWidth() const

@@ -3,7 +3,11 @@
 #include "surface.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <optional>
+#include <utility>
 
 class QPagedPaintDevice;
 
@@ -42,10 +46,17 @@ private:
     void preparePen(Rgb colour);
     void prepareBrush();
     const QFont &font();
+    const QFontMetricsF &metrics();
 
     QPagedPaintDevice &device_;
     QPainter painter_;
+    // What the painter was last given, so that a run of symbols in one colour sets it once:
+    // each change is a change of graphics state in the page's description.
+    std::optional<std::pair<Rgb, int>> pen_;
+    std::optional<Rgb> brush_; // nullopt: no brush
+    bool brushSet_ = false;
     QFont font_;
+    std::optional<QFontMetricsF> metrics_;
     QString fontKeyName_;
     double fontKeySize_ = -1;
     bool fontKeyBold_ = false;

@@ -1,0 +1,53 @@
+// Printing a full well: the five pages of the default print as a PDF, which is what the
+// printer driver or "Print to File" receives. Each page carries every reading of the window
+// once or twice, so a print of 25000 readings draws some 150000 symbols and sticks; the user
+// waits for it with the hourglass. Most of the time goes into the compression of the page
+// descriptions, which the PDF writer always does: some 20 MB for a full well.
+
+#include "plotbench.h"
+
+#include "model/project.h"
+#include "plots/printing.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace strativa;
+
+void BM_PrintAllPages(benchmark::State &state)
+{
+    Project project;
+    bench::loadProject(project, int(state.range(0)));
+    project.display.showCurves = true;
+    PrintJob job;
+    job.datePlotted = QStringLiteral("12/13/26");
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&pdf);
+        writer.setResolution(1200);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        if (!printPages(writer, project, job))
+            state.SkipWithError("the PDF writer refused the pages");
+        bytes = pdf.size();
+    }
+    state.counters["pdf_bytes"] = double(bytes);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PrintAllPages)
+    ->ArgNames({"readings"})
+    ->Arg(kMaxReadings)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return strativa::bench::runPlotBenchmarks(argc, argv);
+}
