@@ -5,6 +5,7 @@
 #include "foldviews.h"
 #include "ltplotform.h"
 #include "preferencesio.h"
+#include "printio.h"
 #include "projectio.h"
 #include "qtplatform.h"
 #include "splash.h"
@@ -17,14 +18,17 @@
 #include "model/projectfile.h"
 #include "plots/depthaxis.h"
 #include "plots/imagesurface.h"
+#include "plots/printing.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QPageLayout>
 #include <QScreen>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -37,7 +41,7 @@ const char *const kInvalidDipFile = "This is not a valid Strativa data file.";
 const char *const kInvalidProjectFile = "This is not a valid Strativa project file.";
 
 // The batch modes' stand-in for a person: messages go to standard error, every dialog is
-// cancelled.
+// cancelled, nothing is previewed.
 class ConsolePlatform : public Platform
 {
 public:
@@ -49,6 +53,8 @@ public:
         return request.defaultAnswer;
     }
     std::optional<Rgb> chooseColor(Rgb) override { return {}; }
+    bool choosePrinter(QPrinter &) override { return false; }
+    void printPreview(const std::function<void(QPrinter &)> &) override {}
     void setBusy(bool) override {}
     void beep() override {}
     SettingsStore &settings() override { return settings_; }
@@ -77,6 +83,7 @@ struct BatchState
 
 const char *const kExportOptionNames[] = {"filtered", "comma"};
 const char *const kRenderOptionNames[] = {"format"};
+const char *const kPrintOptionNames[] = {"pages"};
 const char *const kStateOptionNames[] = {"fold",    "window", "quality", "dip",
                                          "azimuth", "smooth", "horizons"};
 
@@ -91,13 +98,18 @@ void addBatchOptions(QCommandLineParser &parser)
                       QStringLiteral("With --render: write the pictures as png (the default) or "
                                      "as bmp, the bitmaps Save Bitmap writes."),
                       QStringLiteral("png|bmp"), QStringLiteral("png")});
+    parser.addOption({QStringLiteral("pages"),
+                      QStringLiteral("With --print: the pages to print in the order given, "
+                                     "names from montage, dad, dva, tangent and lt separated "
+                                     "by commas (default all five, in that order)."),
+                      QStringLiteral("LIST")});
     parser.addOption({QStringLiteral("horizons"),
                       QStringLiteral("Read the horizons of the horizon file FILE into the "
                                      "project, in place of IN's."),
                       QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("fold"),
                       QStringLiteral("The fold model L,P,V (longitudinal direction, plunge, "
-                                     "vertex angle); --render draws its curves."),
+                                     "vertex angle); --render and --print draw its curves."),
                       QStringLiteral("L,P,V")});
     parser.addOption({QStringLiteral("window"),
                       QStringLiteral("Show the depths TOP to BOTTOM on every display instead "
@@ -188,6 +200,19 @@ std::optional<DepthWindow> parseWindow(const QString &text)
     if (!topOk || !bottomOk || window.top >= window.bottom)
         return std::nullopt;
     return window;
+}
+
+// The pages of --pages: page names separated by commas, printed in the order given.
+std::optional<std::vector<PrintPage>> parsePages(const QString &text)
+{
+    std::vector<PrintPage> pages;
+    for (const QString &part : text.split(u',')) {
+        const std::optional<PrintPage> page = printPageNamed(part);
+        if (!page)
+            return std::nullopt;
+        pages.push_back(*page);
+    }
+    return pages;
 }
 
 // Reads the option name, when given, into target with parse; false, with message written,
@@ -320,16 +345,22 @@ bool applyState(Project &project, const BatchState &state)
     return true;
 }
 
-// Writes what a batch mode made to out; a failure is reported with its reason.
-int writeOutput(const QString &out, const QByteArray &bytes)
+// Runs write, which writes what a batch mode made to out; a failure is reported with its
+// reason.
+int writeOutput(const QString &out, const std::function<void()> &write)
 {
     try {
-        saveFile(out, bytes);
+        write();
     } catch (const std::exception &error) {
         fail(QStringLiteral("Cannot write %1: %2").arg(out, QString::fromStdString(error.what())));
         return 1;
     }
     return 0;
+}
+
+int writeOutput(const QString &out, const QByteArray &bytes)
+{
+    return writeOutput(out, [&] { saveFile(out, bytes); });
 }
 
 int exportReadings(const QString &in, const QString &out, const BatchState &state,
@@ -403,17 +434,39 @@ int renderDisplays(const QString &in, const QString &outDir, const BatchState &s
     return 0;
 }
 
+// Opens IN as the other batch modes do and prints the pages as Print does into the PDF file
+// out: on the paper the page layouts were made for (US Letter, portrait), at a resolution fine
+// enough for the thinnest pen.
+int printToPdf(const QString &in, const QString &out, const BatchState &state,
+               std::vector<PrintPage> pages)
+{
+    Project project;
+    loadBatchPreferences(project);
+    if (!openInput(project, in))
+        return 1;
+    // A fold given is a fold to be seen, as with --render.
+    if (state.fold)
+        project.display.showCurves = true;
+    if (!applyState(project, state))
+        return 1;
+    const PrintJob job{std::move(pages), todayAsPlotted()};
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
+    constexpr int kResolution = 1200;
+    return writeOutput(out, [&] { savePdf(out, project, job, letter, kResolution); });
+}
+
 enum class Mode { Window, Render, Text };
 
 // The mode the arguments ask for, looked at before the application exists: what draws nothing
-// (--export, --save-project, the help and version texts) starts without the windowing system.
+// (--export, --save-project, the help and version texts) starts without the windowing system;
+// what draws (--render, --print: the fonts come from the windowing system) starts off screen.
 // Several modes at once are left to the parser to refuse.
 Mode modeOf(int argc, char **argv)
 {
     Mode mode = Mode::Window;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--render")
+        if (arg == "--render" || arg == "--print")
             return Mode::Render;
         if (arg == "--export" || arg == "--save-project" || arg == "--help" || arg == "-h" ||
             arg == "--help-all" || arg == "--version" || arg == "-v")
@@ -427,7 +480,8 @@ Mode modeOf(int argc, char **argv)
 int runStrativa(int argc, char **argv)
 {
     // --export and --save-project need nothing of the windowing system: a core application
-    // starts in a fraction of the time. --render draws off screen, without a display.
+    // starts in a fraction of the time. --render and --print draw off screen, without a
+    // display.
     const Mode mode = modeOf(argc, argv);
     if (mode == Mode::Render && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -451,11 +505,15 @@ int runStrativa(int argc, char **argv)
     parser.addOption({QStringLiteral("save-project"),
                       QStringLiteral("Open IN (a dip or project file) and save it as the "
                                      "project file OUT, then exit.")});
+    parser.addOption({QStringLiteral("print"),
+                      QStringLiteral("Open IN (a dip or project file) and print its pages as "
+                                     "Print does into the PDF file OUT (Letter paper), then "
+                                     "exit.")});
     addBatchOptions(parser);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Dip or project file to open (IN OUT with "
-                                                "--export and --save-project, IN OUTDIR with "
-                                                "--render)."),
+                                                "--export, --save-project and --print, IN "
+                                                "OUTDIR with --render)."),
                                  QStringLiteral("[FILE]"));
     // A command line the parser cannot read is a usage error, like a bad option value.
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -471,6 +529,7 @@ int runStrativa(int argc, char **argv)
     const bool exporting = parser.isSet(QStringLiteral("export"));
     const bool rendering = parser.isSet(QStringLiteral("render"));
     const bool saving = parser.isSet(QStringLiteral("save-project"));
+    const bool printing = parser.isSet(QStringLiteral("print"));
     if (!exporting && anySet(parser, kExportOptionNames)) {
         fail(QStringLiteral("--filtered and --comma go with --export"));
         return 2;
@@ -479,10 +538,15 @@ int runStrativa(int argc, char **argv)
         fail(QStringLiteral("--format goes with --render"));
         return 2;
     }
-    if (!exporting && !rendering && !saving) {
+    if (!printing && anySet(parser, kPrintOptionNames)) {
+        fail(QStringLiteral("--pages goes with --print"));
+        return 2;
+    }
+    if (!exporting && !rendering && !saving && !printing) {
         if (anySet(parser, kStateOptionNames)) {
             fail(QStringLiteral("--fold, --window, --quality, --dip, --azimuth, --smooth and "
-                                "--horizons go with --export, --render or --save-project"));
+                                "--horizons go with --export, --render, --save-project or "
+                                "--print"));
             return 2;
         }
         if (args.size() > 1) {
@@ -504,9 +568,9 @@ int runStrativa(int argc, char **argv)
         return app->exec();
     }
 
-    if (int(exporting) + int(rendering) + int(saving) != 1 || args.size() != 2) {
+    if (int(exporting) + int(rendering) + int(saving) + int(printing) != 1 || args.size() != 2) {
         fail(QStringLiteral("Usage: strativa --export IN OUT | --render IN OUTDIR | "
-                            "--save-project IN OUT"));
+                            "--save-project IN OUT | --print IN OUT"));
         return 2;
     }
     const std::optional<BatchState> state = batchState(parser);
@@ -519,6 +583,20 @@ int runStrativa(int argc, char **argv)
     }
     if (saving)
         return saveProject(args[0], args[1], *state);
+    if (printing) {
+        std::vector<PrintPage> pages(std::begin(kAllPrintPages), std::end(kAllPrintPages));
+        if (parser.isSet(QStringLiteral("pages"))) {
+            std::optional<std::vector<PrintPage>> chosen =
+                parsePages(parser.value(QStringLiteral("pages")));
+            if (!chosen) {
+                fail(QStringLiteral("--pages takes page names separated by commas, from "
+                                    "montage, dad, dva, tangent and lt, for example tangent,dva"));
+                return 2;
+            }
+            pages = std::move(*chosen);
+        }
+        return printToPdf(args[0], args[1], *state, std::move(pages));
+    }
     const QString format = parser.value(QStringLiteral("format"));
     if (format != u"png" && format != u"bmp") {
         fail(QStringLiteral("--format takes png or bmp"));

@@ -10,6 +10,9 @@ namespace strativa {
 //                                     shown; comma-separated
 //   strativa --render IN OUTDIR       the displays of a fresh main window as PNG files
 //   strativa --save-project IN OUT    the project that opening IN gives, as a project file
+//   strativa --print IN OUT           the printed pages as a PDF file, Letter paper
+//            [--pages LIST]           only these pages, in this order: montage, dad, dva,
+//                                     tangent, lt separated by commas (default all five)
 // Each batch mode also takes the settings it puts into force over those of IN:
 //            [--fold L,P,V] [--window TOP,BOTTOM] [--smooth mean|median,depth|point,LENGTH]
 //            [--quality All|A,B,C,D] [--dip FROM,TO] [--azimuth FROM,TO]

@@ -59,10 +59,10 @@ const char *const kShortCaptions[12] = {
 };
 
 // Menu items that need a project: disabled until one is built or opened.
-const char *const kProjectMenuItems[] = {"mnusaveproj", "mnusproj",  "mnugraphic",  "mnugdad",
-                                         "mnuexport",   "mnuinterp", "mnuwellinfo", "mnutopedit",
-                                         "mnuncolors",  "mnudva",    "mnutangent",  "mnufull",
-                                         "mnuzoom",     "mnuunzoom", "mnulongtran", "mnuprint"};
+const char *const kProjectMenuItems[] = {
+    "mnusaveproj", "mnusproj",   "mnugraphic",  "mnugdad",  "mnuexport",  "mnuinterp",
+    "mnuwellinfo", "mnutopedit", "mnuncolors",  "mnudva",   "mnutangent", "mnufull",
+    "mnuzoom",     "mnuunzoom",  "mnulongtran", "mnuprint", "mnupreview"};
 
 } // namespace
 
@@ -171,7 +171,8 @@ void Dipmain::buildMenus()
             &Dipmain::mnuglt_Click)
         ->setEnabled(false);
     addItem(file, "mnuexport", tr("E&xport Data"), &Dipmain::mnuexport_Click);
-    addItem(file, "mnuprint", tr("&Print"));
+    addItem(file, "mnuprint", tr("&Print"), &Dipmain::printPlots);
+    addItem(file, "mnupreview", tr("Print Previe&w..."), &Dipmain::mnupreview_Click);
     file->addSeparator();
     addItem(file, "mnuexit", tr("&Exit"), &Dipmain::mnuexit_Click);
 
@@ -334,7 +335,7 @@ void Dipmain::buildToolbar()
         {"toolnew", ToolIcon::New, 5, 4, false, &Dipmain::mnunewproj_Click},
         {"toolopen", ToolIcon::Open, 28, 0, false, &Dipmain::mnuopenproj_Click},
         {"toolsave", ToolIcon::Save, 51, 1, false, &Dipmain::mnusproj_Click},
-        {"toolprint", ToolIcon::Print, 74, 3, true, nullptr},
+        {"toolprint", ToolIcon::Print, 74, 3, true, &Dipmain::printPlots},
         {"Toolwell", ToolIcon::Well, 102, 8, true, &Dipmain::mnuwellinfo_Click},
         {"tooldva", ToolIcon::Dva, 125, 5, true, &Dipmain::mnudva_Click},
         {"tooltan", ToolIcon::Tangent, 148, 2, true, &Dipmain::mnutangent_Click},

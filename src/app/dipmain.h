@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -31,8 +32,10 @@ class SmoothDialog;
 class filtersform;
 class Panel3D;
 class Platform;
+class PrintDialog;
 class SurfaceView;
 class ToolImage;
+struct PrintJob;
 struct Project;
 
 // The main window: the depth display with its scroll bar, the toolbar with its captions, the
@@ -72,6 +75,11 @@ public:
     void mnuwellinfo_Click();
     void mnutopedit_Click();
     void mnuexport_Click();
+    // Print (the menu item and the toolbar button): the pages chosen in the print dialog on the
+    // printer chosen, or into the PDF file chosen.
+    void printPlots();
+    // Print Preview: the pages chosen in the print dialog, on the screen.
+    void mnupreview_Click();
     void mnusaveini_Click();
     void mnugdad_Click();
     void mnugdva_Click();
@@ -116,6 +124,7 @@ public:
     Wellinfo *wellInfoForm();
     Form5 *horizonsForm();
     ExportDialog *exportDialog();
+    PrintDialog *printDialog();
     LIMITSFORM *limitsForm();
     filtersform *filtersForm();
     SmoothDialog *smoothDialog();
@@ -171,6 +180,9 @@ private:
     // changed and every display drawn for the new readings.
     void finishLoad();
     void markProjectChanged();
+    // The pages to print, chosen in the print dialog, and today's date for their header;
+    // nothing when there is no project, the dialog was closed or no page was chosen.
+    std::optional<PrintJob> choosePrintJob();
     // Save Bitmap of one plot: the save dialog, then the picture as a bitmap file.
     void saveBitmap(const QImage &image, const QString &title, const QString &suffix);
     // The title names the project's file and marks unsaved changes.
@@ -229,6 +241,7 @@ private:
     Wellinfo *wellinfo_ = nullptr;
     Form5 *form5_ = nullptr;
     ExportDialog *exportDialog_ = nullptr;
+    PrintDialog *printDialog_ = nullptr;
     HelpWindow *helpWindow_ = nullptr;
     AboutBox *aboutBox_ = nullptr;
     QString helpFile_;

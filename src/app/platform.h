@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QPrinter;
 
 namespace strativa {
 
@@ -43,8 +46,9 @@ struct MessageRequest
 };
 
 // Everything that waits for a person, or reaches outside the windows: file dialogs, message
-// boxes, the colour dialog, the busy pointer, the beep and the user's stored preferences. The
-// program uses the Qt implementation; tests install a scripted one that answers from a queue.
+// boxes, the colour dialog, the printer choice and the print preview, the busy pointer, the beep
+// and the user's stored preferences. The program uses the Qt implementation; tests install a
+// scripted one that answers from a queue.
 class Platform
 {
 public:
@@ -57,6 +61,12 @@ public:
     virtual Answer message(const MessageRequest &request) = 0;
     // The chosen colour, or nothing when the user cancelled.
     virtual std::optional<Rgb> chooseColor(Rgb initial) = 0;
+    // The printer, its paper and whether it prints to a file, chosen on printer; false when the
+    // user cancelled.
+    virtual bool choosePrinter(QPrinter &printer) = 0;
+    // Shows the pages that paintPages draws on the printer it is given, until the user closes
+    // the preview.
+    virtual void printPreview(const std::function<void(QPrinter &)> &paintPages) = 0;
     // The hourglass pointer while a long command runs. Calls nest.
     virtual void setBusy(bool busy) = 0;
     virtual void beep() = 0;

@@ -4,6 +4,10 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScreen>
 
 namespace strativa {
 
@@ -103,6 +107,32 @@ std::optional<Rgb> QtPlatform::chooseColor(Rgb initial)
     if (!chosen.isValid())
         return std::nullopt;
     return rgb(chosen.red(), chosen.green(), chosen.blue());
+}
+
+bool QtPlatform::choosePrinter(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent_);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPlatform::printPreview(const std::function<void(QPrinter &)> &paintPages)
+{
+    // The paper as Print starts it: the whole sheet is the page's, as the plots are placed from
+    // its corner.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    QPrintPreviewDialog dialog(&printer, parent_);
+    dialog.setWindowTitle(QApplication::translate("QtPlatform", "Print Preview"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paintPages](QPrinter *shown) { paintPages(*shown); });
+    // Most of the screen's height, for a portrait sheet and the preview's toolbar.
+    const QScreen *screen = parent_ ? parent_->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        const int height = available.height() * 9 / 10;
+        dialog.resize(std::min(available.width(), height * 4 / 5), height);
+    }
+    dialog.exec();
 }
 
 void QtPlatform::setBusy(bool busy)

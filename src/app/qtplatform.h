@@ -17,6 +17,8 @@ public:
     std::optional<QString> saveFileName(const FileDialogRequest &request) override;
     Answer message(const MessageRequest &request) override;
     std::optional<Rgb> chooseColor(Rgb initial) override;
+    bool choosePrinter(QPrinter &printer) override;
+    void printPreview(const std::function<void(QPrinter &)> &paintPages) override;
     void setBusy(bool busy) override;
     void beep() override;
     SettingsStore &settings() override { return settings_; }

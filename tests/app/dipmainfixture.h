@@ -20,10 +20,10 @@ const QString kSmall = QStringLiteral(STRATIVA_TEST_DATA "/small.dip");
 const QString kWords = QStringLiteral(STRATIVA_TEST_DATA "/words.txt");
 const QString kAnticline = QStringLiteral(STRATIVA_SAMPLES "/anticline.dip");
 
-const char *const kProjectItems[] = {"mnusaveproj", "mnusproj",  "mnugraphic",  "mnugdad",
-                                     "mnuexport",   "mnuinterp", "mnuwellinfo", "mnutopedit",
-                                     "mnuncolors",  "mnudva",    "mnutangent",  "mnufull",
-                                     "mnuzoom",     "mnuunzoom", "mnulongtran", "mnuprint"};
+const char *const kProjectItems[] = {
+    "mnusaveproj", "mnusproj",   "mnugraphic",  "mnugdad",  "mnuexport",  "mnuinterp",
+    "mnuwellinfo", "mnutopedit", "mnuncolors",  "mnudva",   "mnutangent", "mnufull",
+    "mnuzoom",     "mnuunzoom",  "mnulongtran", "mnuprint", "mnupreview"};
 const char *const kGreyedTools[] = {"Toolwell", "tooldva",  "tooltan",  "toolprint",
                                     "toollong", "toolfull", "toolplus", "toolminus"};
 

@@ -3,6 +3,8 @@
 #include "app/platform.h"
 #include "model/preferences.h"
 
+#include <QPrinter>
+
 #include <deque>
 #include <vector>
 
@@ -16,6 +18,10 @@ public:
     std::deque<std::optional<QString>> fileAnswers;
     std::deque<Answer> messageAnswers;
     std::deque<std::optional<Rgb>> colorAnswers;
+    // The printer dialog: a path chooses "print to file" into that PDF file, nothing cancels.
+    std::deque<std::optional<QString>> printerAnswers;
+    // The PDF file each print preview draws its pages into.
+    QString previewFile;
     // The stored preferences, empty unless a test fills it before the window is built.
     struct Store : MemorySettingsStore
     {
@@ -26,6 +32,8 @@ public:
     std::vector<FileDialogRequest> fileRequests;
     std::vector<MessageRequest> messages;
     std::vector<Rgb> colorRequests;
+    int printerRequests = 0;
+    int previews = 0;
     int beeps = 0;
     int busyDepth = 0;
     // Where the window looks for the user guide: by default the build's own copy, so that
@@ -54,6 +62,26 @@ public:
     {
         colorRequests.push_back(initial);
         return next(colorAnswers, "colour");
+    }
+    bool choosePrinter(QPrinter &printer) override
+    {
+        ++printerRequests;
+        const std::optional<QString> file = next(printerAnswers, "printer");
+        if (!file)
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*file);
+        return true;
+    }
+    void printPreview(const std::function<void(QPrinter &)> &paintPages) override
+    {
+        ++previews;
+        if (previewFile.isEmpty())
+            throw std::logic_error("no scripted file for a print preview");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(previewFile);
+        paintPages(printer);
     }
     void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
     void beep() override { ++beeps; }

@@ -46,7 +46,7 @@ TEST_F(DipmainTest, MenusCarryTheirCaptionsInOrder)
         file << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(file, (QStringList{"&New Project", "&Open Project...", "&Save Project",
                                  "Sa&ve Project As...", "Save &Bitmap", "E&xport Data", "&Print",
-                                 "-", "&Exit"}));
+                                 "Print Previe&w...", "-", "&Exit"}));
     EXPECT_EQ(item("mnu10t")->text(), QStringLiteral("10 degrees"));
     EXPECT_EQ(item("mnuLTPlunge")->text(), QStringLiteral("&Define L, Plunge and Vertex"));
 }

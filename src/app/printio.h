@@ -1,0 +1,17 @@
+#pragma once
+
+#include "plots/printing.h"
+
+class QPageLayout;
+class QString;
+
+namespace strativa {
+
+// Prints the job's pages as a PDF file at path, on paper of layout (its margins are not used:
+// the pages are placed from the paper's corner) at resolution dots per inch. A file there is
+// replaced only once the new one is complete: a print that fails (throws IoError with the
+// reason) leaves it as it was, and a new file is not created.
+void savePdf(const QString &path, const Project &project, const PrintJob &job,
+             const QPageLayout &layout, int resolution);
+
+} // namespace strativa

@@ -1,0 +1,59 @@
+#include "printdialog.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace strativa {
+
+PrintDialog::PrintDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("PrintDialog"));
+    setWindowTitle(tr("Print"));
+    setModal(true);
+
+    const QString captions[] = {tr("Montage"), tr("Dip and Azimuth vs Depth"), tr("Dip vs Azimuth"),
+                                tr("Tangent"), tr("Long and Trans Dips vs Depth")};
+    static_assert(std::size(captions) == std::size(kAllPrintPages));
+    auto *boxes = new QVBoxLayout;
+    for (std::size_t i = 0; i < Check1.size(); ++i) {
+        Check1[i] = new QCheckBox(captions[i], this);
+        Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        boxes->addWidget(Check1[i]);
+    }
+
+    OKButton = new QPushButton(tr("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    auto *foot = new QHBoxLayout;
+    foot->addStretch();
+    foot->addWidget(OKButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(boxes);
+    // OK stands apart from the list, and any room the window is given goes between them.
+    layout->addSpacing(8);
+    layout->addStretch();
+    layout->addLayout(foot);
+}
+
+std::vector<PrintPage> PrintDialog::chosenPages() const
+{
+    std::vector<PrintPage> pages;
+    for (std::size_t i = 0; i < Check1.size(); ++i)
+        if (Check1[i]->isChecked())
+            pages.push_back(kAllPrintPages[i]);
+    return pages;
+}
+
+void PrintDialog::showEvent(QShowEvent *event)
+{
+    for (QCheckBox *box : Check1)
+        box->setChecked(true);
+    QDialog::showEvent(event);
+}
+
+} // namespace strativa

@@ -1,0 +1,59 @@
+#include "dialogs/printdialog.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace strativa {
+namespace {
+
+TEST(PrintDialog, OffersTheFivePagesAllCheckedAndOnlyOk)
+{
+    PrintDialog dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Print"));
+    EXPECT_TRUE(dialog.isModal());
+    QStringList captions;
+    for (std::size_t i = 0; i < dialog.Check1.size(); ++i) {
+        QCheckBox *box = dialog.findChild<QCheckBox *>(QStringLiteral("Check1_%1").arg(i));
+        ASSERT_EQ(box, dialog.Check1[i]);
+        EXPECT_TRUE(box->isChecked());
+        captions << box->text();
+    }
+    EXPECT_EQ(captions, (QStringList{"Montage", "Dip and Azimuth vs Depth", "Dip vs Azimuth",
+                                     "Tangent", "Long and Trans Dips vs Depth"}));
+    const QList<QPushButton *> buttons = dialog.findChildren<QPushButton *>();
+    ASSERT_EQ(buttons.size(), 1); // no Cancel: closing the window is the way out
+    EXPECT_EQ(buttons[0], dialog.OKButton);
+    EXPECT_EQ(dialog.OKButton->text(), QStringLiteral("OK"));
+
+    dialog.OKButton->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(PrintDialog, ChosenPagesFollowTheBoxesInPrintOrderAndResetOnShow)
+{
+    PrintDialog dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.chosenPages(),
+              (std::vector<PrintPage>(std::begin(kAllPrintPages), std::end(kAllPrintPages))));
+
+    // Cleared in a different order from the one the pages come out in.
+    dialog.Check1[3]->click();
+    dialog.Check1[0]->click();
+    dialog.Check1[2]->click();
+    EXPECT_EQ(dialog.chosenPages(), (std::vector<PrintPage>{PrintPage::Dad, PrintPage::Lt}));
+    for (QCheckBox *box : dialog.Check1)
+        box->setChecked(false);
+    EXPECT_TRUE(dialog.chosenPages().empty());
+
+    // The next print starts from every page again.
+    dialog.hide();
+    dialog.show();
+    EXPECT_EQ(dialog.chosenPages().size(), std::size(kAllPrintPages));
+}
+
+} // namespace
+} // namespace strativa
