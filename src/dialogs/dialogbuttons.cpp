@@ -5,18 +5,24 @@
 
 namespace strativa {
 
-DialogButtons makeOkCancel(QWidget *dialog, const QString &okName, const QString &cancelName)
+DialogButtons makeOk(QWidget *dialog, const QString &okName)
 {
     auto *ok = new QPushButton(QPushButton::tr("OK"), dialog);
     ok->setObjectName(okName);
     ok->setDefault(true);
-    auto *cancel = new QPushButton(QPushButton::tr("Cancel"), dialog);
-    cancel->setObjectName(cancelName);
     auto *row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(ok);
-    row->addWidget(cancel);
-    return {ok, cancel, row};
+    return {ok, nullptr, row};
+}
+
+DialogButtons makeOkCancel(QWidget *dialog, const QString &okName, const QString &cancelName)
+{
+    DialogButtons buttons = makeOk(dialog, okName);
+    buttons.cancel = new QPushButton(QPushButton::tr("Cancel"), dialog);
+    buttons.cancel->setObjectName(cancelName);
+    buttons.row->addWidget(buttons.cancel);
+    return buttons;
 }
 
 } // namespace strativa

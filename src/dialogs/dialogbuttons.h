@@ -11,10 +11,12 @@ namespace strativa {
 struct DialogButtons
 {
     QPushButton *ok;
-    QPushButton *cancel;
+    QPushButton *cancel; // null for a dialog with OK alone
     QHBoxLayout *row;
 };
 
 DialogButtons makeOkCancel(QWidget *dialog, const QString &okName, const QString &cancelName);
+// OK alone, for the dialogs that only take a choice.
+DialogButtons makeOk(QWidget *dialog, const QString &okName);
 
 } // namespace strativa

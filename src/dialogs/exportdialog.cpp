@@ -1,5 +1,7 @@
 #include "exportdialog.h"
 
+#include "dialogbuttons.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -33,17 +35,13 @@ ExportDialog::ExportDialog(QWidget *parent) : QDialog(parent)
     frames->addWidget(addPair(tr("Data to Export"), "Option1", Option1, data));
     frames->addWidget(addPair(tr("Delimiter"), "Option2", Option2, delimiters));
 
-    OKButton = new QPushButton(tr("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setDefault(true);
+    const DialogButtons buttons = makeOk(this, QStringLiteral("OKButton"));
+    OKButton = buttons.ok;
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    auto *foot = new QHBoxLayout;
-    foot->addStretch();
-    foot->addWidget(OKButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(frames);
-    layout->addLayout(foot);
+    layout->addLayout(buttons.row);
 }
 
 bool ExportDialog::filteredData() const

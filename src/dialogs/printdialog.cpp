@@ -1,7 +1,8 @@
 #include "printdialog.h"
 
+#include "dialogbuttons.h"
+
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -24,20 +25,16 @@ PrintDialog::PrintDialog(QWidget *parent) : QDialog(parent)
         boxes->addWidget(Check1[i]);
     }
 
-    OKButton = new QPushButton(tr("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setDefault(true);
+    const DialogButtons buttons = makeOk(this, QStringLiteral("OKButton"));
+    OKButton = buttons.ok;
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    auto *foot = new QHBoxLayout;
-    foot->addStretch();
-    foot->addWidget(OKButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
     // OK stands apart from the list, and any room the window is given goes between them.
     layout->addSpacing(8);
     layout->addStretch();
-    layout->addLayout(foot);
+    layout->addLayout(buttons.row);
 }
 
 std::vector<PrintPage> PrintDialog::chosenPages() const

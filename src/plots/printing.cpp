@@ -104,108 +104,105 @@ void printLt(Surface &surface, const Project &project, const DepthAxis &axis,
     drawHorizonMarks(surface, project, frame.axis, horizonPlacement(surface, frame));
 }
 
-// The depth plots of a page take the window's ticks over a fixed length of paper.
-constexpr double kDepthPageTop = 3250;
-constexpr double kDepthPageLength = 9600;
+// Where the plots lie on paper, in twips from the sheet's corner: the montage of all four
+// below the header, and the pages of one plot each. A depth plot takes the window's ticks
+// over a fixed length of paper, from the axis top down.
+constexpr double kMontageDepthLength = 4800;
+constexpr double kPageDepthTop = 3250;
+constexpr double kPageDepthLength = 9600;
+
+constexpr DadLayout kMontageDad{.dipTrackLeft = 6015,
+                                .dipTrackWidth = 1440,
+                                .azimuthZeroX = 8430,
+                                .twipsPerAzimuthDegree = 4,
+                                .azimuthTrackLeft = 7710,
+                                .onPaper = true};
+constexpr TangentLayout kMontageTangent{
+    .centreX = 2960, .centreY = 5620, .radius = 2160, .fontSize = 7, .onPaper = true};
+constexpr DvaLayout kMontageDva{.dipZeroY = 13320,
+                                .histogramTop = 8900,
+                                .azimuthZeroX = 3200,
+                                .twipsPerAzimuthDegree = 12,
+                                .dipAxisHeight = 2880,
+                                .histogramBoxTop = 300,
+                                .histogramBoxBase = 1185,
+                                .fontSize = 7,
+                                .onPaper = true};
+constexpr LtLayout kMontageLt{.axisTop = 9505,
+                              .transverseX = 6735,
+                              .longitudinalX = 8700,
+                              .unit = 8,
+                              .fontSize = 7,
+                              .onPaper = true};
+
+// A depth display twice the montage's width: 8 twips to the azimuth degree. Its colour bar and
+// horizon names are placed from the azimuth centre, so that they clear the wider track.
+constexpr DadLayout kPageDad{.dipTrackLeft = 1155,
+                             .dipTrackWidth = 2880,
+                             .azimuthZeroX = 6060,
+                             .twipsPerAzimuthDegree = 8,
+                             .azimuthTrackLeft = 6060,
+                             .onPaper = true};
+constexpr DvaLayout kPageDva{.dipZeroY = 11620,
+                             .histogramTop = 2780,
+                             .azimuthZeroX = 5760,
+                             .twipsPerAzimuthDegree = 24,
+                             .dipAxisHeight = 5760,
+                             .histogramBoxTop = 600,
+                             .histogramBoxBase = 2370,
+                             .fontSize = 9,
+                             .onPaper = true};
+constexpr TangentLayout kPageTangent{
+    .centreX = 5760, .centreY = 7920, .radius = 4320, .fontSize = 10, .onPaper = true};
+// The fixed offsets at 16 twips a unit, twice the window's; the sticks keep their 180 twips.
+constexpr LtLayout kPageLt{.axisTop = kPageDepthTop,
+                           .transverseX = 2595,
+                           .longitudinalX = 6465,
+                           .unit = 16,
+                           .fontSize = 10,
+                           .onPaper = true};
 
 void printMontage(Surface &surface, const Project &project, const QString &smoothing)
 {
-    const DepthAxis dadAxis = pageDepthAxis(project.window, kDepthPageTop, 4800);
-    DadLayout dad;
-    dad.dipTrackLeft = 6015;
-    dad.dipTrackWidth = 1440;
-    dad.azimuthZeroX = 8430;
-    dad.twipsPerAzimuthDegree = 4;
-    dad.azimuthTrackLeft = 7710;
-    dad.onPaper = true;
-    printDad(surface, project, dadAxis, dad, smoothing);
-
-    TangentLayout tangent;
-    tangent.centreX = 2960;
-    tangent.centreY = 5620;
-    tangent.radius = 2160;
-    tangent.fontSize = 7;
-    tangent.onPaper = true;
-    drawTangentPlot(surface, project, smoothing, tangent);
-
-    DvaLayout dva;
-    dva.dipZeroY = 13320;
-    dva.histogramTop = 8900;
-    dva.azimuthZeroX = 3200;
-    dva.twipsPerAzimuthDegree = 12;
-    dva.dipAxisHeight = 2880;
-    dva.histogramBoxTop = 300;
-    dva.histogramBoxBase = 1185;
-    dva.fontSize = 7;
-    dva.onPaper = true;
-    drawDvaPlot(surface, project, smoothing, dva);
-    printNotice(surface, 3200 - 180 * 12, 13320 + 7 * digitHeight(surface));
-
-    LtLayout lt;
-    lt.axisTop = 9505;
-    lt.transverseX = 6735;
-    lt.longitudinalX = 8700;
-    lt.unit = 8;
-    lt.fontSize = 7;
-    lt.onPaper = true;
-    printLt(surface, project, pageDepthAxis(project.window, lt.axisTop, 4800), lt, smoothing);
+    printDad(surface, project,
+             pageDepthAxis(project.window, kPageDepthTop, kMontageDepthLength), kMontageDad,
+             smoothing);
+    drawTangentPlot(surface, project, smoothing, kMontageTangent);
+    drawDvaPlot(surface, project, smoothing, kMontageDva);
+    printNotice(surface, kMontageDva.azimuthZeroX - 180 * kMontageDva.twipsPerAzimuthDegree,
+                *kMontageDva.dipZeroY + 7 * digitHeight(surface));
+    printLt(surface, project,
+            pageDepthAxis(project.window, kMontageLt.axisTop, kMontageDepthLength), kMontageLt,
+            smoothing);
 }
 
 void printDadPage(Surface &surface, const Project &project, const QString &smoothing)
 {
-    const DepthAxis axis = pageDepthAxis(project.window, kDepthPageTop, kDepthPageLength);
-    DadLayout dad;
-    dad.dipTrackLeft = 1155;
-    dad.dipTrackWidth = 2880;
-    dad.azimuthZeroX = 6060;
-    dad.twipsPerAzimuthDegree = 8;
-    dad.azimuthTrackLeft = 6060;
-    dad.onPaper = true;
-    printDad(surface, project, axis, dad, smoothing);
-    printNotice(surface, dad.dipTrackLeft,
+    const DepthAxis axis = pageDepthAxis(project.window, kPageDepthTop, kPageDepthLength);
+    printDad(surface, project, axis, kPageDad, smoothing);
+    printNotice(surface, kPageDad.dipTrackLeft,
                 axis.y(axis.lastTick) + 1.5 * digitHeight(surface));
 }
 
 void printDvaPage(Surface &surface, const Project &project, const QString &smoothing)
 {
-    DvaLayout dva;
-    dva.dipZeroY = 11620;
-    dva.histogramTop = 2780;
-    dva.azimuthZeroX = 5760;
-    dva.twipsPerAzimuthDegree = 24;
-    dva.dipAxisHeight = 5760;
-    dva.histogramBoxTop = 600;
-    dva.histogramBoxBase = 2370;
-    dva.fontSize = 9;
-    dva.onPaper = true;
-    drawDvaPlot(surface, project, smoothing, dva);
-    printNotice(surface, 1440, 11620 + 9 * digitHeight(surface));
+    drawDvaPlot(surface, project, smoothing, kPageDva);
+    printNotice(surface, 1440, *kPageDva.dipZeroY + 9 * digitHeight(surface));
 }
 
 void printTangentPage(Surface &surface, const Project &project, const QString &smoothing)
 {
-    TangentLayout tangent;
-    tangent.centreX = 5760;
-    tangent.centreY = 7920;
-    tangent.radius = 4320;
-    tangent.fontSize = 10;
-    tangent.onPaper = true;
-    drawTangentPlot(surface, project, smoothing, tangent);
-    printNotice(surface, 1440, 12240 + 5 * digitHeight(surface));
+    drawTangentPlot(surface, project, smoothing, kPageTangent);
+    printNotice(surface, 1440,
+                *kPageTangent.centreY + kPageTangent.radius + 5 * digitHeight(surface));
 }
 
 void printLtPage(Surface &surface, const Project &project, const QString &smoothing)
 {
-    const DepthAxis axis = pageDepthAxis(project.window, kDepthPageTop, kDepthPageLength);
-    LtLayout lt;
-    lt.axisTop = kDepthPageTop;
-    lt.transverseX = 2595;
-    lt.longitudinalX = 6465;
-    lt.unit = 16;
-    lt.fontSize = 10;
-    lt.onPaper = true;
-    printLt(surface, project, axis, lt, smoothing);
-    printNotice(surface, 2595 - 90 * 16, axis.y(axis.lastTick) + 1.5 * digitHeight(surface));
+    const DepthAxis axis = pageDepthAxis(project.window, kPageDepthTop, kPageDepthLength);
+    printLt(surface, project, axis, kPageLt, smoothing);
+    printNotice(surface, kPageLt.transverseX - 90 * kPageLt.unit,
+                axis.y(axis.lastTick) + 1.5 * digitHeight(surface));
 }
 
 } // namespace
