@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/project.h"
+
+#include <optional>
+#include <span>
+
+namespace strativa {
+
+// The fold that best explains a set of readings, in the terms of the fold model: the
+// longitudinal direction L, the plunge P and the vertex angle V, in degrees. On a fold of
+// (L, P, V) every bedding plane's upward pole makes the angle 90 + V/2 with an axis that
+// plunges P + V/2 towards L, which is how the theoretical curves are drawn; the fit finds the
+// axis and the angle that bring the poles closest to such a cone.
+struct FoldFit
+{
+    enum class Status {
+        Fitted,
+        TooFewReadings, // fewer than three
+        NoAxis,         // the poles form a cluster, not a girdle: no fold axis is defined
+        NotConverged    // the conical search did not settle within its iterations
+    };
+    Status status = Status::TooFewReadings;
+    int readingCount = 0;
+    double longitudinal = 0;
+    double plunge = 0;
+    double vertex = 0;
+    // Root-mean-square angle between the poles and the fitted cone, in degrees.
+    double rmsMisfit = 0;
+    // Half-widths of the 95 % intervals, in degrees; none where the readings do not
+    // determine the value (a cone fitted to a short arc, say).
+    std::optional<double> longitudinalError;
+    std::optional<double> plungeError;
+    std::optional<double> vertexError;
+    int iterations = 0;
+
+    bool fitted() const { return status == Status::Fitted; }
+};
+
+struct FoldFits
+{
+    FoldFit cylindrical;
+    FoldFit conical;
+};
+
+// Both fits to readings of the given dips and azimuths (degrees). The cylindrical fold's axis
+// is the direction the poles are least spread along (the smallest eigenvector of their
+// orientation matrix), its vertex 0; the conical fold then adjusts the axis and the cone's
+// half-angle by least squares of the angular misfit, starting from the cylinder.
+FoldFits fitFold(std::span<const double> dips, std::span<const double> azimuths);
+
+// The fits to the readings drawn on the dip-versus-azimuth plot: those of the depth window
+// that pass the filter and lie within its dip limit, with the values shown (smoothed while
+// smoothing is on).
+FoldFits fitFold(const Project &project);
+
+// What the fit says instead of numbers when it has none: empty for a fitted model.
+QString foldFitProblem(const FoldFit &fit);
+
+} // namespace strativa
