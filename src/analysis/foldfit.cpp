@@ -1,5 +1,7 @@
 #include "foldfit.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -407,6 +409,53 @@ QString foldFitProblem(const FoldFit &fit)
         return QStringLiteral("The conical fit did not converge.");
     }
     return {};
+}
+
+bool conicalWarranted(const FoldFits &fits)
+{
+    const FoldFit &cone = fits.conical;
+    return cone.fitted() && cone.vertexError && std::abs(cone.vertex) > *cone.vertexError;
+}
+
+namespace {
+
+double tenths(double value)
+{
+    // -0.0 would be shown and saved with its sign.
+    return std::round(value * 10) / 10 + 0.0;
+}
+
+} // namespace
+
+FoldModel foldModelOf(const FoldFit &fit)
+{
+    // L rounds to 360 only from just below it, which is north.
+    const double l = tenths(fit.longitudinal);
+    return {Loose(l >= 360 ? 0.0 : l), Loose(tenths(fit.plunge)), Loose(tenths(fit.vertex))};
+}
+
+QString foldFitTable(const FoldFits &fits)
+{
+    const auto number = [](double value) { return QString::number(value, 'f', 2); };
+    const auto error = [&](const std::optional<double> &value) {
+        return value ? number(*value) : QStringLiteral("-");
+    };
+    QString table = QStringLiteral("model L P V L95 P95 V95 rms n\n");
+    const std::pair<const char *, const FoldFit *> rows[] = {{"cylindrical", &fits.cylindrical},
+                                                             {"conical", &fits.conical}};
+    for (const auto &[name, fit] : rows) {
+        QStringList fields{QLatin1String(name)};
+        if (fit->fitted())
+            fields << number(fit->longitudinal) << number(fit->plunge) << number(fit->vertex)
+                   << error(fit->longitudinalError) << error(fit->plungeError)
+                   << error(fit->vertexError) << number(fit->rmsMisfit);
+        else
+            for (int k = 0; k < 7; ++k)
+                fields << QStringLiteral("-");
+        fields << QString::number(fit->readingCount);
+        table += fields.join(u' ') + u'\n';
+    }
+    return table;
 }
 
 } // namespace strativa

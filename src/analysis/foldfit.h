@@ -57,4 +57,16 @@ FoldFits fitFold(const Project &project);
 // What the fit says instead of numbers when it has none: empty for a fitted model.
 QString foldFitProblem(const FoldFit &fit);
 
+// Whether the cone earns its extra parameter: its vertex angle differs from 0 by more than
+// its 95 % interval, so the readings tell a cone from a cylinder.
+bool conicalWarranted(const FoldFits &fits);
+
+// The model a fit proposes, to the tenth of a degree: the fit is rarely surer than that.
+FoldModel foldModelOf(const FoldFit &fit);
+
+// Both fits as a table for scripts: a header line, then a line for each model with L, P, V,
+// their 95 % half-intervals, the RMS misfit and the number of readings, separated by blanks;
+// a value the fit does not give is "-".
+QString foldFitTable(const FoldFits &fits);
+
 } // namespace strativa

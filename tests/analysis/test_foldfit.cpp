@@ -214,3 +214,39 @@ TEST(FoldFit, ProjectReadingsAreThoseOfTheDipVersusAzimuthPlot)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FoldFit, ConeIsWarrantedOnlyWhenItsVertexStandsOutOfItsInterval)
+{
+    const Readings cone = syntheticWell(80, 15, 30, 3, 300, 21);
+    const Readings cylinder = syntheticWell(80, 15, 0, 3, 300, 21);
+    EXPECT_TRUE(conicalWarranted(fitFold(cone.dips, cone.azimuths)));
+    EXPECT_FALSE(conicalWarranted(fitFold(cylinder.dips, cylinder.azimuths)));
+}
+
+TEST(FoldFit, ModelAndTableForScripts)
+{
+    FoldFit fit;
+    fit.status = FoldFit::Status::Fitted;
+    fit.longitudinal = 359.97;
+    fit.plunge = 12.346;
+    fit.vertex = -0.04;
+    EXPECT_EQ(foldModelOf(fit).longitudinal.toDouble(), 0);
+    EXPECT_EQ(foldModelOf(fit).plunge.toDouble(), 12.3);
+    EXPECT_EQ(foldModelOf(fit).vertex.toString(), QStringLiteral("0"));
+
+    FoldFits fits;
+    fits.cylindrical = fit;
+    fits.cylindrical.rmsMisfit = 2.5;
+    fits.cylindrical.readingCount = 40;
+    fits.cylindrical.longitudinalError = 1.25;
+    fits.conical.status = FoldFit::Status::NotConverged;
+    fits.conical.readingCount = 40;
+    EXPECT_EQ(foldFitTable(fits),
+              QStringLiteral("model L P V L95 P95 V95 rms n\n"
+                             "cylindrical 359.97 12.35 -0.04 1.25 - - 2.50 40\n"
+                             "conical - - - - - - - 40\n"));
+}
+
+} // namespace
