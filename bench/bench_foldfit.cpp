@@ -52,8 +52,11 @@ void BM_FitFold(benchmark::State &state)
     state.counters["lm_iterations"] = iterations;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_FitFold)->ArgNames({"readings"})->Arg(kMaxReadings)->Arg(300)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_FitFold)
+    ->ArgNames({"readings"})
+    ->Arg(kMaxReadings)
+    ->Arg(300)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -60,8 +60,8 @@ Eigen symmetricEigen(Mat3 m)
                 if (m[p][q] == 0)
                     continue;
                 const double theta = (m[q][q] - m[p][p]) / (2 * m[p][q]);
-                const double t = (theta >= 0 ? 1 : -1) /
-                                 (std::abs(theta) + std::sqrt(theta * theta + 1));
+                const double t =
+                    (theta >= 0 ? 1 : -1) / (std::abs(theta) + std::sqrt(theta * theta + 1));
                 const double c = 1 / std::sqrt(t * t + 1);
                 const double s = t * c;
                 for (int k = 0; k < 3; ++k) {
@@ -183,8 +183,8 @@ struct Normal
 Normal normalEquations(const std::vector<Vec3> &poles, const Cone &cone)
 {
     const Vec3 a = axisOf(cone.phi, cone.psi);
-    const Vec3 aPhi{std::cos(cone.psi) * std::cos(cone.phi), -std::cos(cone.psi) * std::sin(cone.phi),
-                    0};
+    const Vec3 aPhi{std::cos(cone.psi) * std::cos(cone.phi),
+                    -std::cos(cone.psi) * std::sin(cone.phi), 0};
     const Vec3 aPsi{-std::sin(cone.psi) * std::sin(cone.phi),
                     -std::sin(cone.psi) * std::cos(cone.phi), -std::cos(cone.psi)};
     Normal normal;
@@ -283,8 +283,8 @@ FoldFit fitCylinder(const std::vector<Vec3> &poles, Cone &axis)
     fit.status = FoldFit::Status::Fitted;
     if (poles.size() > 2) {
         const double variance = normal.cost / double(poles.size() - 2);
-        const auto inv = inverse<2>({{{normal.jtj[0][0], normal.jtj[0][1]},
-                                      {normal.jtj[1][0], normal.jtj[1][1]}}});
+        const auto inv = inverse<2>(
+            {{{normal.jtj[0][0], normal.jtj[0][1]}, {normal.jtj[1][0], normal.jtj[1][1]}}});
         if (inv) {
             const double t95 = studentT95(int(poles.size()) - 2);
             fit.longitudinalError = interval(variance * (*inv)[0][0], t95);
@@ -328,8 +328,11 @@ FoldFit fitCone(const std::vector<Vec3> &poles, const FoldFit &cylinder, Cone co
         if (triedCost <= normal.cost) {
             const double change = normal.cost - triedCost;
             cone = tried;
+            // Settled: the misfit no longer changes, the step vanishes, or the poles lie on the
+            // cone to the last bits (where relative changes stay large to the end).
             converged = change <= 1e-10 * std::max(normal.cost, 1e-300) ||
-                        std::abs(step[0]) + std::abs(step[1]) + std::abs(step[2]) < 1e-13;
+                        std::abs(step[0]) + std::abs(step[1]) + std::abs(step[2]) < 1e-13 ||
+                        triedCost <= 1e-24 * double(poles.size());
             normal = normalEquations(poles, cone);
             lambda = std::max(lambda / 10, 1e-12);
         } else {
@@ -340,11 +343,16 @@ FoldFit fitCone(const std::vector<Vec3> &poles, const FoldFit &cylinder, Cone co
         }
     }
     fit.iterations = iteration;
-    if (!converged) {
-        fit.status = FoldFit::Status::NotConverged;
+    setModel(fit, cone);
+    // A search that went off towards a cone round a cluster has found no fold, settled or not:
+    // such cones have their axis near the vertical, where its trend is lost and the search
+    // crawls.
+    if (std::abs(fit.vertex) > kMaxFitVertex || !converged) {
+        fit.status = std::abs(fit.vertex) > kMaxFitVertex ? FoldFit::Status::NoCone
+                                                          : FoldFit::Status::NotConverged;
+        fit.longitudinal = fit.plunge = fit.vertex = 0;
         return fit;
     }
-    setModel(fit, cone);
     fit.rmsMisfit = std::sqrt(normal.cost / double(poles.size())) / kDegree;
     fit.status = FoldFit::Status::Fitted;
     if (poles.size() > 3) {
@@ -407,6 +415,10 @@ QString foldFitProblem(const FoldFit &fit)
         return QStringLiteral("The poles form one cluster: they define no fold axis.");
     case FoldFit::Status::NotConverged:
         return QStringLiteral("The conical fit did not converge.");
+    case FoldFit::Status::NoCone:
+        return QStringLiteral("No conical fold fits: the best cone's vertex angle passes "
+                              "%1 degrees.")
+            .arg(kMaxFitVertex);
     }
     return {};
 }

@@ -18,7 +18,8 @@ struct FoldFit
         Fitted,
         TooFewReadings, // fewer than three
         NoAxis,         // the poles form a cluster, not a girdle: no fold axis is defined
-        NotConverged    // the conical search did not settle within its iterations
+        NotConverged,   // the conical search did not settle within its iterations
+        NoCone          // the best cone is no fold: its vertex angle passes the fold range
     };
     Status status = Status::TooFewReadings;
     int readingCount = 0;
@@ -36,6 +37,10 @@ struct FoldFit
 
     bool fitted() const { return status == Status::Fitted; }
 };
+
+// The largest vertex angle a conical fold is taken to have. A cone much blunter or sharper
+// than this fits poles that merely cluster (a small circle drawn round them), not a fold.
+inline constexpr double kMaxFitVertex = 90;
 
 struct FoldFits
 {

@@ -24,7 +24,7 @@ double degrees(double radians)
 }
 
 // The largest half-window a point window can count to; a longer one stops the smoothing.
-constexpr double kMaxHalfPoints = 32767;
+constexpr double kMaxHalfPoints = kMaxPointWindow / 2;
 
 // The components of the pole vectors of the passing readings in a window, each kept sorted on
 // its own. From one reading to the next the window only moves down the well, so a few vectors
@@ -310,11 +310,20 @@ void unsmoothData(DipDataSet &data)
     std::copy(data.azimuthRaw.begin(), data.azimuthRaw.end(), data.azimuthShown.begin());
 }
 
-bool isValidWindowLength(const QString &text)
+WindowLengthFault windowLengthFault(const QString &text, bool depthWindow)
 {
     bool numeric = false;
     const double length = parseNumber(text, &numeric);
-    return numeric && length > 0;
+    if (!numeric || !(length > 0))
+        return WindowLengthFault::NotPositive;
+    if (!depthWindow && length > kMaxPointWindow)
+        return WindowLengthFault::TooManyPoints;
+    return WindowLengthFault::None;
+}
+
+bool isValidWindowLength(const QString &text)
+{
+    return windowLengthFault(text, true) == WindowLengthFault::None;
 }
 
 QString smoothingCaption(const SmoothingParams &params, Units units)

@@ -21,7 +21,21 @@ namespace strativa {
 // Puts the raw dip and azimuth back as the shown values of every reading.
 void unsmoothData(DipDataSet &data);
 
-// True for a window length the dialog and the command line accept: a positive number.
+// The longest point window smoothing can count: half of the length, cut down to a whole
+// number, is the count of readings taken on each side, and that count is a 16-bit integer.
+inline constexpr int kMaxPointWindow = 65535;
+
+// Why the dialog and the command line refuse a window length: every length they take is one
+// smoothing applies, so the captions always name the smoothing in force.
+enum class WindowLengthFault {
+    None,
+    NotPositive,   // not a number, or not above 0
+    TooManyPoints, // a point window longer than kMaxPointWindow
+};
+WindowLengthFault windowLengthFault(const QString &text, bool depthWindow);
+
+// True for a window length the dialog and the command line accept as a depth interval: a
+// positive number.
 bool isValidWindowLength(const QString &text);
 
 // "Smoothing: 10 foot mean", "Smoothing: 5 point median": the caption the displays print

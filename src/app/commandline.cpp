@@ -12,6 +12,7 @@
 #include "tanform.h"
 
 #include "analysis/datafilter.h"
+#include "analysis/foldfit.h"
 #include "analysis/smoothing.h"
 #include "model/appinfo.h"
 #include "model/export.h"
@@ -24,10 +25,12 @@
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QPageLayout>
 #include <QScreen>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,6 +71,18 @@ void fail(const QString &message)
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+// Whether the file at path can be opened for reading; when it cannot, says so with the
+// system's reason. A file that is there but is no dip, project or horizon file is the
+// reader's to refuse.
+bool readable(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        return true;
+    fail(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    return false;
+}
+
 // The settings a batch run puts into force once IN is open, over those of the file: each
 // replaces only what it names.
 struct BatchState
@@ -86,12 +101,15 @@ const char *const kRenderOptionNames[] = {"format"};
 const char *const kPrintOptionNames[] = {"pages"};
 const char *const kStateOptionNames[] = {"fold",    "window", "quality", "dip",
                                          "azimuth", "smooth", "horizons"};
+// The options that choose which readings pass or what values they show.
+const char *const kFilteringOptionNames[] = {"quality", "dip", "azimuth", "smooth"};
 
 void addBatchOptions(QCommandLineParser &parser)
 {
     parser.addOption({QStringLiteral("filtered"),
                       QStringLiteral("With --export: only the readings that pass the filter, "
-                                     "with the values shown (smoothed with --smooth).")});
+                                     "with the values shown (smoothed with --smooth). Implied "
+                                     "by --quality, --dip, --azimuth and --smooth.")});
     parser.addOption(
         {QStringLiteral("comma"), QStringLiteral("With --export: fields separated by commas.")});
     parser.addOption({QStringLiteral("format"),
@@ -165,7 +183,8 @@ std::optional<SmoothingParams> parseSmoothing(const QString &text)
 {
     const QStringList parts = text.split(u',');
     if (parts.size() != 3 || (parts[0] != u"mean" && parts[0] != u"median") ||
-        (parts[1] != u"depth" && parts[1] != u"point") || !isValidWindowLength(parts[2]))
+        (parts[1] != u"depth" && parts[1] != u"point") ||
+        windowLengthFault(parts[2], parts[1] == u"depth") != WindowLengthFault::None)
         return std::nullopt;
     return SmoothingParams{parts[0] == u"median", parts[1] == u"depth", parts[2]};
 }
@@ -239,8 +258,8 @@ std::optional<BatchState> batchState(const QCommandLineParser &parser)
                     "--window takes two depths TOP,BOTTOM with TOP above BOTTOM, for example "
                     "1200,1300") ||
         !readOption(parser, "smooth", state.smoothing, parseSmoothing,
-                    "--smooth takes mean or median, depth or point and a positive length, for "
-                    "example median,depth,10") ||
+                    "--smooth takes mean or median, depth or point and a positive length (at "
+                    "most 65535 points), for example median,depth,10") ||
         !readOption(parser, "quality", state.quality, parseQuality,
                     "--quality takes All or class letters from A,B,C,D, for example A,C"))
         return std::nullopt;
@@ -288,6 +307,8 @@ void loadBatchPreferences(Project &project)
 // when it is refused (the message has been written).
 bool openInput(Project &project, const QString &path)
 {
+    if (!readable(path))
+        return false;
     const bool projectFile = isProjectFile(path);
     try {
         if (projectFile) {
@@ -306,11 +327,13 @@ bool openInput(Project &project, const QString &path)
 
 // Puts the options into force over the settings IN gave: each replaces only what it names (a
 // horizon file replaces IN's horizons), then the filter is applied and the readings smoothed.
-// False when a horizon file was refused or smoothing stopped on a fault (the message has been
-// written).
+// False when a horizon file could not be read or was refused, or smoothing stopped on a fault
+// (the message has been written).
 bool applyState(Project &project, const BatchState &state)
 {
     if (state.horizons) {
+        if (!readable(*state.horizons))
+            return false;
         try {
             loadHorizonFile(project, *state.horizons);
         } catch (const std::exception &) {
@@ -395,7 +418,7 @@ int renderDisplays(const QString &in, const QString &outDir, const BatchState &s
     Dipmain window(project, platform, screen);
     window.show();
     QCoreApplication::processEvents();
-    if (!window.openFile(in))
+    if (!readable(in) || !window.openFile(in))
         return 1;
     // A fold given is a fold to be seen.
     if (state.fold)
@@ -434,6 +457,25 @@ int renderDisplays(const QString &in, const QString &outDir, const BatchState &s
     return 0;
 }
 
+// Opens IN as the other batch modes do and writes the fits of both fold models to standard
+// output as a table; a set of readings that defines no fold is said on standard error.
+int fitFolds(const QString &in, const BatchState &state)
+{
+    Project project;
+    loadBatchPreferences(project);
+    if (!openInput(project, in) || !applyState(project, state))
+        return 1;
+    const FoldFits fits = fitFold(project);
+    if (!fits.cylindrical.fitted()) {
+        fail(foldFitProblem(fits.cylindrical));
+        return 1;
+    }
+    std::fputs(foldFitTable(fits).toUtf8().constData(), stdout);
+    if (!fits.conical.fitted())
+        fail(foldFitProblem(fits.conical));
+    return 0;
+}
+
 // Opens IN as the other batch modes do and prints the pages as Print does into the PDF file
 // out: on the paper the page layouts were made for (US Letter, portrait), at a resolution fine
 // enough for the thinnest pen.
@@ -455,39 +497,75 @@ int printToPdf(const QString &in, const QString &out, const BatchState &state,
     return writeOutput(out, [&] { savePdf(out, project, job, letter, kResolution); });
 }
 
-enum class Mode { Window, Render, Text };
+// What Qt says on its own, such as the runtime folder it had to make up or a window it cannot
+// raise on the off-screen platform, tells someone who ran a batch command nothing about the
+// command: only Qt's errors come through. The program's own messages are written to standard
+// error directly and are not touched.
+QtMessageHandler qtHandler = nullptr;
 
-// The mode the arguments ask for, looked at before the application exists: what draws nothing
-// (--export, --save-project, the help and version texts) starts without the windowing system;
-// what draws (--render, --print: the fonts come from the windowing system) starts off screen.
-// Several modes at once are left to the parser to refuse.
-Mode modeOf(int argc, char **argv)
+void batchMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    Mode mode = Mode::Window;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--render" || arg == "--print")
-            return Mode::Render;
-        if (arg == "--export" || arg == "--save-project" || arg == "--help" || arg == "-h" ||
-            arg == "--help-all" || arg == "--version" || arg == "-v")
-            mode = Mode::Text;
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        qtHandler(type, context, text);
+}
+
+void quietenQt()
+{
+    qtHandler = qInstallMessageHandler(batchMessageHandler);
+}
+
+// A notice of the windowing system's start, held back until the start has succeeded.
+struct StartNotice
+{
+    QtMsgType type;
+    QByteArray category;
+    QByteArray file;
+    QByteArray function;
+    int line;
+    QString text;
+};
+
+std::vector<StartNotice> *heldNotices = nullptr;
+const char *startFailure = nullptr;
+
+// A windowing system that cannot start (no display) ends in a fatal message after several
+// lines about plugins: the user gets the one line that says what happened instead, and the
+// run fails rather than aborts.
+void holdStartNotice(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", startFailure);
+        std::fflush(stderr);
+        std::_Exit(1);
     }
-    return mode;
+    heldNotices->push_back(
+        {type, context.category, context.file, context.function, context.line, text});
+}
+
+// The application of a mode that draws. When the windowing system cannot start, failure is
+// written and the program ends with status 1; otherwise what it noted while starting is passed
+// on as if it had been said now.
+std::unique_ptr<QApplication> startWindowingSystem(int &argc, char **argv, const char *failure)
+{
+    std::vector<StartNotice> held;
+    heldNotices = &held;
+    startFailure = failure;
+    const QtMessageHandler previous = qInstallMessageHandler(holdStartNotice);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    heldNotices = nullptr;
+    for (const StartNotice &notice : held) {
+        const QMessageLogContext context(notice.file.constData(), notice.line,
+                                         notice.function.constData(), notice.category.constData());
+        qt_message_output(notice.type, context, notice.text);
+    }
+    return app;
 }
 
 } // namespace
 
 int runStrativa(int argc, char **argv)
 {
-    // --export and --save-project need nothing of the windowing system: a core application
-    // starts in a fraction of the time. --render and --print draw off screen, without a
-    // display.
-    const Mode mode = modeOf(argc, argv);
-    if (mode == Mode::Render && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const bool drawing = mode != Mode::Text;
-    const std::unique_ptr<QCoreApplication> app(drawing ? new QApplication(argc, argv)
-                                                        : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QString::fromUtf8(kAppName));
     QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
 
@@ -505,6 +583,11 @@ int runStrativa(int argc, char **argv)
     parser.addOption({QStringLiteral("save-project"),
                       QStringLiteral("Open IN (a dip or project file) and save it as the "
                                      "project file OUT, then exit.")});
+    parser.addOption({QStringLiteral("fit"),
+                      QStringLiteral("Open IN (a dip or project file), fit a cylindrical and a "
+                                     "conical fold to the readings the Dip vs Azimuth plot "
+                                     "shows (the depth window, the filter, the smoothing) and "
+                                     "print both as a table, then exit.")});
     parser.addOption({QStringLiteral("print"),
                       QStringLiteral("Open IN (a dip or project file) and print its pages as "
                                      "Print does into the PDF file OUT (Letter paper), then "
@@ -513,23 +596,34 @@ int runStrativa(int argc, char **argv)
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Dip or project file to open (IN OUT with "
                                                 "--export, --save-project and --print, IN "
-                                                "OUTDIR with --render)."),
+                                                "OUTDIR with --render, IN with --fit)."),
                                  QStringLiteral("[FILE]"));
+
+    // The command line is read before anything of the windowing system exists: the help, the
+    // version and every usage error are the same with a display or without one.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     // A command line the parser cannot read is a usage error, like a bad option value.
-    if (!parser.parse(QCoreApplication::arguments())) {
+    if (!parser.parse(arguments)) {
         fail(parser.errorText());
         return 2;
     }
-    if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
-    if (parser.isSet(QStringLiteral("help")))
+    if (parser.isSet(QStringLiteral("version")) || parser.isSet(QStringLiteral("help")) ||
+        parser.isSet(QStringLiteral("help-all"))) {
+        // The texts name the program as it was started, which the core application knows.
+        const QCoreApplication app(argc, argv);
+        if (parser.isSet(QStringLiteral("version")))
+            parser.showVersion();
         parser.showHelp();
+    }
     const QStringList args = parser.positionalArguments();
 
     const bool exporting = parser.isSet(QStringLiteral("export"));
     const bool rendering = parser.isSet(QStringLiteral("render"));
     const bool saving = parser.isSet(QStringLiteral("save-project"));
     const bool printing = parser.isSet(QStringLiteral("print"));
+    const bool fitting = parser.isSet(QStringLiteral("fit"));
     if (!exporting && anySet(parser, kExportOptionNames)) {
         fail(QStringLiteral("--filtered and --comma go with --export"));
         return 2;
@@ -542,17 +636,21 @@ int runStrativa(int argc, char **argv)
         fail(QStringLiteral("--pages goes with --print"));
         return 2;
     }
-    if (!exporting && !rendering && !saving && !printing) {
+    if (!exporting && !rendering && !saving && !printing && !fitting) {
         if (anySet(parser, kStateOptionNames)) {
             fail(QStringLiteral("--fold, --window, --quality, --dip, --azimuth, --smooth and "
-                                "--horizons go with --export, --render, --save-project or "
-                                "--print"));
+                                "--horizons go with --export, --render, --save-project, "
+                                "--print or --fit"));
             return 2;
         }
         if (args.size() > 1) {
             fail(QStringLiteral("Usage: strativa [FILE]"));
             return 2;
         }
+        const std::unique_ptr<QApplication> app = startWindowingSystem(
+            argc, argv,
+            "Cannot open the window: there is no display to show it on. The batch modes "
+            "(see --help) need none.");
         // The splash is up while the main window sets itself up, and two seconds at least.
         Splash splash;
         Project project;
@@ -568,40 +666,56 @@ int runStrativa(int argc, char **argv)
         return app->exec();
     }
 
-    if (int(exporting) + int(rendering) + int(saving) + int(printing) != 1 || args.size() != 2) {
+    if (int(exporting) + int(rendering) + int(saving) + int(printing) + int(fitting) != 1 ||
+        args.size() != (fitting ? 1 : 2)) {
         fail(QStringLiteral("Usage: strativa --export IN OUT | --render IN OUTDIR | "
-                            "--save-project IN OUT | --print IN OUT"));
+                            "--save-project IN OUT | --print IN OUT | --fit IN"));
         return 2;
     }
     const std::optional<BatchState> state = batchState(parser);
     if (!state)
         return 2;
-    if (exporting) {
-        const ExportChoice choice{parser.isSet(QStringLiteral("filtered")),
-                                  parser.isSet(QStringLiteral("comma"))};
-        return exportReadings(args[0], args[1], *state, choice);
-    }
-    if (saving)
-        return saveProject(args[0], args[1], *state);
-    if (printing) {
-        std::vector<PrintPage> pages(std::begin(kAllPrintPages), std::end(kAllPrintPages));
-        if (parser.isSet(QStringLiteral("pages"))) {
-            std::optional<std::vector<PrintPage>> chosen =
-                parsePages(parser.value(QStringLiteral("pages")));
-            if (!chosen) {
-                fail(QStringLiteral("--pages takes page names separated by commas, from "
-                                    "montage, dad, dva, tangent and lt, for example tangent,dva"));
-                return 2;
-            }
-            pages = std::move(*chosen);
+    std::vector<PrintPage> pages(std::begin(kAllPrintPages), std::end(kAllPrintPages));
+    if (printing && parser.isSet(QStringLiteral("pages"))) {
+        std::optional<std::vector<PrintPage>> chosen =
+            parsePages(parser.value(QStringLiteral("pages")));
+        if (!chosen) {
+            fail(QStringLiteral("--pages takes page names separated by commas, from "
+                                "montage, dad, dva, tangent and lt, for example tangent,dva"));
+            return 2;
         }
-        return printToPdf(args[0], args[1], *state, std::move(pages));
+        pages = std::move(*chosen);
     }
     const QString format = parser.value(QStringLiteral("format"));
-    if (format != u"png" && format != u"bmp") {
+    if (rendering && format != u"png" && format != u"bmp") {
         fail(QStringLiteral("--format takes png or bmp"));
         return 2;
     }
+
+    // A batch run writes nothing on success but its files.
+    quietenQt();
+    if (exporting || saving || fitting) {
+        // Nothing to draw: the core application starts in a fraction of the time.
+        const QCoreApplication app(argc, argv);
+        if (fitting)
+            return fitFolds(args[0], *state);
+        if (saving)
+            return saveProject(args[0], args[1], *state);
+        // Choosing which readings pass, or smoothing them, is asking for the readings that
+        // pass with the values shown.
+        const bool filtered =
+            parser.isSet(QStringLiteral("filtered")) || anySet(parser, kFilteringOptionNames);
+        return exportReadings(args[0], args[1], *state,
+                              {filtered, parser.isSet(QStringLiteral("comma"))});
+    }
+    // --render and --print draw off screen, without a display; the fonts come from the
+    // windowing system.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QApplication> app = startWindowingSystem(
+        argc, argv, "Cannot draw: the windowing system named by QT_QPA_PLATFORM did not start.");
+    if (printing)
+        return printToPdf(args[0], args[1], *state, std::move(pages));
     return renderDisplays(args[0], args[1], *state, format);
 }
 

@@ -7,7 +7,8 @@ namespace strativa {
 //   strativa [FILE]                   the main window, with FILE opened
 //   strativa --export IN OUT          IN's readings as text, all of them, in print zones
 //            [--filtered] [--comma]   only the readings that pass the filter, with the values
-//                                     shown; comma-separated
+//                                     shown (implied by --quality, --dip, --azimuth and
+//                                     --smooth); comma-separated
 //   strativa --render IN OUTDIR       the displays of a fresh main window as PNG files
 //   strativa --save-project IN OUT    the project that opening IN gives, as a project file
 //   strativa --print IN OUT           the printed pages as a PDF file, Letter paper
@@ -16,8 +17,12 @@ namespace strativa {
 // Each batch mode also takes the settings it puts into force over those of IN:
 //            [--fold L,P,V] [--window TOP,BOTTOM] [--smooth mean|median,depth|point,LENGTH]
 //            [--quality All|A,B,C,D] [--dip FROM,TO] [--azimuth FROM,TO]
-// The batch modes open no window and need no display; --export and --save-project start
-// without the windowing system at all. Returns the exit status.
+// The command line is read before anything of the windowing system starts: --help, --version
+// and usage errors (status 2) need no display. The batch modes open no window and need no
+// display; --export and --save-project start without the windowing system at all. They write
+// nothing but their files on success; an IN that cannot be read is named with the system's
+// reason (status 1). The window without a display ends with one line and status 1. Returns
+// the exit status.
 int runStrativa(int argc, char **argv);
 
 } // namespace strativa

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 namespace strativa {
 
@@ -62,7 +63,7 @@ const char *const kShortCaptions[12] = {
 const char *const kProjectMenuItems[] = {
     "mnusaveproj", "mnusproj",   "mnugraphic",  "mnugdad",  "mnuexport",  "mnuinterp",
     "mnuwellinfo", "mnutopedit", "mnuncolors",  "mnudva",   "mnutangent", "mnufull",
-    "mnuzoom",     "mnuunzoom",  "mnulongtran", "mnuprint", "mnupreview"};
+    "mnuzoom",     "mnuunzoom",  "mnulongtran", "mnuprint", "mnupreview", "mnufitfold"};
 
 } // namespace
 
@@ -107,13 +108,19 @@ Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget
     updateCaption();
 
     setMinimumHeight(kMinimumHeight);
-    resize(6000 / kTwipsPerPixel, screenSize_.height());
-    move(0, 0);
+    screenArea_ = platform_.availableScreenArea().value_or(QRect(QPoint(0, 0), screenSize_));
+    placeInScreenArea();
     for (QLabel *label : readouts_)
         label->hide();
+    updateStartHint();
 }
 
 Dipmain::~Dipmain() = default;
+
+void Dipmain::updateStartHint()
+{
+    startHint_->setVisible(project_.data.empty() && label1_->isHidden());
+}
 
 ImageSurface &Dipmain::dadSurface()
 {
@@ -216,6 +223,7 @@ void Dipmain::buildMenus()
     addItem(pref, "mnutadpoles", tr("Show Tadpoles"), &Dipmain::mnutadpoles_Click)
         ->setCheckable(true);
     addItem(pref, "mnuLTPlunge", tr("&Define L, Plunge and Vertex"), &Dipmain::mnuLTPlunge_Click);
+    addItem(pref, "mnufitfold", tr("Fit F&old..."), &Dipmain::mnufitfold_Click);
     addItem(pref, "mnucurves", tr("Show &Theoretical Fold Curves"), &Dipmain::mnucurves_Click)
         ->setCheckable(true);
     QMenu *widths = addSubmenu(pref, "mnutheowidth", tr("Theoretical Curve Line &Width"));
@@ -306,7 +314,14 @@ void Dipmain::buildPanels()
     label1_ = new QLabel(picture1_);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->hide();
+    label1_->installEventFilter(this);
     picture1_->setFramedLabel(label1_, true);
+    // Until there is a well to show, the panel says how to get one.
+    startHint_ = new QLabel(
+        tr("Choose File ▸ New Project to import a dip file, or File ▸ Open Project."), picture1_);
+    startHint_->setObjectName(QStringLiteral("StartHint"));
+    startHint_->move(8, 6);
+    startHint_->adjustSize();
     const char *const readoutNames[4] = {"Label2", "Label3", "Label4", "Label5"};
     const char *const readoutTexts[4] = {"12000", "-169", "Depth =", "Dip ="};
     for (int i = 0; i < 4; ++i) {
@@ -417,8 +432,32 @@ bool Dipmain::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (event->type() == QEvent::MouseButtonPress && watched == label6_) {
         hideToolCaptions();
+    } else if (watched == label1_ &&
+               (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        // A button's description takes the place of the start hint while it is up.
+        updateStartHint();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void Dipmain::placeInScreenArea()
+{
+    // The frame is the window system's and known only once the window is on the screen; its
+    // height comes off the window's, or the information panel would sink under the task bar.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    resize(6000 / kTwipsPerPixel,
+           std::max(minimumHeight(), screenArea_.height() - frame.top() - frame.bottom()));
+    move(screenArea_.topLeft()); // a window's position is that of its frame
+}
+
+void Dipmain::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    // Framing a window moves it: once the frame is known, the window is fitted again, once.
+    if (!framePlaced_ && windowHandle() && !windowHandle()->frameMargins().isNull()) {
+        framePlaced_ = true;
+        placeInScreenArea();
+    }
 }
 
 void Dipmain::resizeEvent(QResizeEvent *event)

@@ -24,6 +24,7 @@ class FoldViews;
 class HelpWindow;
 class ImageSurface;
 class ExportDialog;
+class FoldFitDialog;
 class Form5;
 class Intform;
 class Wellinfo;
@@ -45,7 +46,9 @@ class Dipmain : public QMainWindow
 {
     Q_OBJECT
 public:
-    // screenSize is the screen the window is laid out for: full height at the top left.
+    // screenSize is the screen the window is laid out for. The window takes the full height
+    // of the part of it that the platform leaves to windows (all of it when the platform says
+    // nothing), frame included, at its top left.
     Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget *parent = nullptr);
     ~Dipmain() override;
 
@@ -100,6 +103,8 @@ public:
     void mnutangent_Click();
     void mnucurves_Click();
     void mnuLTPlunge_Click();
+    // Fit Fold: the folds that best fit the readings in view, in a dialog that follows them.
+    void mnufitfold_Click();
     void mnulongtran_Click();
     void mnuzoom_Click();
     void mnuunzoom_Click();
@@ -124,6 +129,7 @@ public:
     Wellinfo *wellInfoForm();
     Form5 *horizonsForm();
     ExportDialog *exportDialog();
+    FoldFitDialog *foldFitDialog();
     PrintDialog *printDialog();
     LIMITSFORM *limitsForm();
     filtersform *filtersForm();
@@ -147,6 +153,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -159,6 +166,8 @@ private:
     void buildToolbar();
     void buildPanels();
     void layoutControls();
+    // Fits the window, frame included, to the height of the screen area at its top left.
+    void placeInScreenArea();
     QAction *addItem(QMenu *menu, const QString &name, const QString &caption,
                      void (Dipmain::*handler)() = nullptr);
     QMenu *addSubmenu(QMenu *menu, const QString &name, const QString &caption);
@@ -203,12 +212,17 @@ private:
     void drawHorizonMarks();
     // The depth display and every open plot window, on the current axis.
     void drawViews();
+    // Gives the Fit Fold dialog, while it is open, the fits to the readings now in view.
+    void refreshFoldFit();
     void applyScroll(bool resetRange);
     // Ends a zoom: the Zoom button, held down since the command, comes up again.
     void disarmZoom();
     // "Depth =" with the depth at y, and a caption with its value (empty for the depth alone).
     void showReadout(double y, const QString &caption, const QString &value);
     void showDisplayHint(const QString &hint, int left);
+    // The panel's hint on how to start, shown while there is no project and no button's
+    // description stands in its place.
+    void updateStartHint();
     bool inTracks(double x, double y) const;
     void moveNearestBoundary(double y);
     void changeZoneColour(double y);
@@ -225,6 +239,8 @@ private:
     Project &project_;
     Platform &platform_;
     QSize screenSize_;
+    QRect screenArea_;
+    bool framePlaced_ = false; // placed again once the window system's frame was known
     DepthAxis axis_;
     bool cancelled_ = false; // the save that the save prompt ran was cancelled or failed
 
@@ -241,6 +257,7 @@ private:
     Wellinfo *wellinfo_ = nullptr;
     Form5 *form5_ = nullptr;
     ExportDialog *exportDialog_ = nullptr;
+    FoldFitDialog *foldFitDialog_ = nullptr;
     PrintDialog *printDialog_ = nullptr;
     HelpWindow *helpWindow_ = nullptr;
     AboutBox *aboutBox_ = nullptr;
@@ -252,6 +269,7 @@ private:
     Panel3D *picture2_ = nullptr;
     QWidget *picture5_ = nullptr;
     QLabel *label1_ = nullptr;
+    QLabel *startHint_ = nullptr;
     QLabel *label6_ = nullptr;
     std::array<QLabel *, 4> readouts_{}; // Label2 to Label5
     QLabel *label7_ = nullptr;

@@ -46,6 +46,7 @@ void Dipmain::drawViews()
 {
     drawDepthDisplay();
     foldViews_->redrawOpen();
+    refreshFoldFit();
 }
 
 void Dipmain::applyScroll(bool resetRange)
@@ -76,7 +77,7 @@ void Dipmain::replotAll()
     if (project_.data.empty())
         return;
     const BusyPointer busy(platform_);
-    project_.window = windowFromMarkers(axis_);
+    project_.window = windowFromMarkers(axis_, project_.window);
     axis_ = computeDepthScale(project_.window, centralWidget()->height() * kTwipsPerPixel);
     applyScroll(false);
     drawViews();

@@ -184,8 +184,9 @@ void Dipmain::Picture3_MouseUp(Qt::MouseButton button, double x, double y)
 {
     // Whatever goes wrong in a release, the program carries on with the display as it is.
     try {
-        if (doubleClickPending_ && x >= kDipTrackLeft && x <= kDipTrackLeft + kDipTrackWidth &&
-            y >= kDipScaleTop && y <= kAxisTopY)
+        // Only the left button double-clicks: the release that ends it opens the dialog.
+        if (doubleClickPending_ && button == Qt::LeftButton && x >= kDipTrackLeft &&
+            x <= kDipTrackLeft + kDipTrackWidth && y >= kDipScaleTop && y <= kAxisTopY)
             mnulimits_Click();
         doubleClickPending_ = false;
 

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QRadioButton>
 
 namespace strativa {
@@ -62,16 +63,21 @@ void Dipmain::mnunewproj_Click()
 
 bool Dipmain::importDipFile(const QString &path)
 {
+    // A refused file leaves the project as it was (the whole file is read before anything is
+    // replaced): a well on screen stays there with its commands, and stays loaded.
     project_.loaded = false;
     std::optional<BusyPointer> busy(platform_);
     setProjectCommandsEnabled(true);
     try {
         loadDipFile(project_, path);
     } catch (const std::exception &) {
+        const bool kept = !project_.data.empty();
+        setProjectCommandsEnabled(kept);
+        project_.loaded = kept;
+        // The pointer is the user's again before the box asks for a click.
+        busy.reset();
         platform_.message({tr("Open Data File"), tr("This is not a valid Strativa data file."),
                            MessageIcon::Exclamation, MessageButtons::Ok, Answer::Ok});
-        setProjectCommandsEnabled(false);
-        busy.reset();
         platform_.beep();
         return false;
     }
@@ -129,8 +135,13 @@ void Dipmain::finishLoad()
         option->setEnabled(true);
     option1_[0]->setChecked(true);
     project_.projectChanged = true;
-    // Windows remembered for Unzoom belong to the well shown before.
+    // Windows remembered for Unzoom, and the read-out, belong to the well shown before.
     zoom_.clear();
+    for (QLabel *label : readouts_) {
+        label->clear();
+        label->hide();
+    }
+    updateStartHint();
     redrawViews();
     project_.loaded = true;
     updateCaption();

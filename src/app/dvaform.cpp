@@ -30,7 +30,7 @@ void dvaform::Form_Load()
 {
     dragging_ = false;
     const double h = Picture2->surface().textHeight(QStringLiteral("00000"));
-    showAt(6000, 0, 6000, 3 * h + 7225);
+    showAt(6000, 3 * h + 7225);
     for (QLabel *label : {Label1, Label2, Label3, Label4, Label5})
         label->hide();
 }
@@ -113,10 +113,10 @@ void dvaform::Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y)
     }
 }
 
-void dvaform::Picture2_MouseUp(Qt::MouseButton, double x, double y)
+void dvaform::Picture2_MouseUp(Qt::MouseButton button, double x, double y)
 {
     Label1->hide();
-    if (inLimitsStrip(x, y) && views_.takeDoubleClick())
+    if (button == Qt::LeftButton && inLimitsStrip(x, y) && views_.takeDoubleClick())
         views_.openDipLimits();
     finishDrag();
 }

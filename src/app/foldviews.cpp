@@ -3,6 +3,7 @@
 #include "dvaform.h"
 #include "ltplotform.h"
 #include "platform.h"
+#include "plotwindow.h"
 #include "tanform.h"
 
 #include "analysis/smoothing.h"
@@ -78,20 +79,50 @@ bool FoldViews::longTransOpen() const
     return longTrans_ && longTrans_->isOpen();
 }
 
+// Choosing a plot opens it, or brings it to the front when it is open already but hidden by
+// other windows.
 void FoldViews::mnudva_Click()
 {
-    const BusyPointer busy(platform_);
-    dva()->drawDvaPlot();
+    {
+        const BusyPointer busy(platform_);
+        dva()->drawDvaPlot();
+    }
+    dva_->bringToFront();
 }
 
 void FoldViews::mnutangent_Click()
 {
     tangent()->drawTangentPlot();
+    tangent_->bringToFront();
 }
 
 void FoldViews::mnulongtran_Click()
 {
     longTrans()->drawLtPlot();
+    longTrans_->bringToFront();
+}
+
+QRect FoldViews::placeFor(const PlotWindow *window, QSize size) const
+{
+    const QRect area = platform_.availableScreenArea().value_or(QRect(QPoint(0, 0), screenSize_));
+    const QRect mainFrame = mainWindow_->frameGeometry();
+    const QRect mainInner = mainWindow_->geometry();
+    const QMargins frame(mainInner.left() - mainFrame.left(), mainInner.top() - mainFrame.top(),
+                         mainFrame.right() - mainInner.right(),
+                         mainFrame.bottom() - mainInner.bottom());
+    std::vector<std::pair<int, int>> open;
+    for (const PlotWindow *other :
+         {static_cast<const PlotWindow *>(dva_), static_cast<const PlotWindow *>(tangent_),
+          static_cast<const PlotWindow *>(longTrans_)}) {
+        if (other && other != window && other->isOpen() && other->isVisible() &&
+            !other->isMinimized()) {
+            const QRect r = other->frameGeometry();
+            open.emplace_back(r.left(), r.right() + 1);
+        }
+    }
+    const int left = plotWindowLeft(mainFrame.right() + 1, area.left(), area.right() + 1,
+                                    size.width() + frame.left() + frame.right(), open);
+    return {QPoint(left + frame.left(), area.top() + frame.top()), size};
 }
 
 void FoldViews::redrawOpen()
@@ -141,32 +172,49 @@ void FoldViews::mnuLTPlunge_Click()
 bool FoldViews::applyFoldModel()
 {
     ltvalueform *dialog = foldDialog();
+    // Beyond these the fold has no meaning and its curve degenerates: L is an azimuth, the
+    // plunge a dip, and a vertex angle of 180 closes the cone on its axis.
     const struct
     {
         QLineEdit *box;
         QString name;
-    } fields[] = {{dialog->Text1, tr("Longitudinal Direction")},
-                  {dialog->Text3, tr("Plunge")},
-                  {dialog->Text2, tr("Vertex Angle")}};
+        bool (*inRange)(double);
+        QString range;
+    } fields[] = {
+        {dialog->Text1, tr("Longitudinal Direction"), [](double v) { return v >= 0 && v <= 360; },
+         tr("%1 must be from 0 to 360.")},
+        {dialog->Text3, tr("Plunge"), [](double v) { return v >= 0 && v <= 90; },
+         tr("%1 must be from 0 to 90.")},
+        {dialog->Text2, tr("Vertex Angle"), [](double v) { return std::abs(v) < 180; },
+         tr("%1 must be greater than -180 and less than 180.")},
+    };
     for (const auto &field : fields) {
-        if (!Loose(field.box->text()).isNumeric()) {
-            platform_.message({tr("Define L, Plunge and Vertex"),
-                               tr("%1 must be a number.").arg(field.name),
-                               MessageIcon::Exclamation});
+        const Loose value(field.box->text());
+        const QString refusal = !value.isNumeric() ? tr("%1 must be a number.").arg(field.name)
+                                : !field.inRange(value.toDouble()) ? field.range.arg(field.name)
+                                                                   : QString();
+        if (!refusal.isEmpty()) {
+            platform_.message(
+                {tr("Define L, Plunge and Vertex"), refusal, MessageIcon::Exclamation});
             field.box->setFocus();
             field.box->selectAll();
             return false;
         }
     }
 
+    setFoldModel({dialog->Text1->text(), dialog->Text3->text(), dialog->Text2->text()});
+    dialog->hide();
+    return true;
+}
+
+void FoldViews::setFoldModel(const FoldModel &model)
+{
     const bool curves = project_.display.showCurves;
     if (curves && dvaOpen()) {
         const BusyPointer busy(platform_);
         dva_->takeOverlayOff();
     }
-    project_.fold.longitudinal = dialog->Text1->text();
-    project_.fold.plunge = dialog->Text3->text();
-    project_.fold.vertex = dialog->Text2->text();
+    project_.fold = model;
     emit foldChanged();
     if (curves && dvaOpen()) {
         const BusyPointer busy(platform_);
@@ -175,8 +223,6 @@ bool FoldViews::applyFoldModel()
     if (curves && tangentOpen())
         tangent_->redrawCurves();
     markChanged();
-    dialog->hide();
-    return true;
 }
 
 void FoldViews::markChanged()

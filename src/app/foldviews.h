@@ -4,6 +4,7 @@
 #include "model/loose.h"
 
 #include <QObject>
+#include <QRect>
 #include <QSize>
 
 namespace strativa {
@@ -16,6 +17,7 @@ class ltplotform;
 class ltvalueform;
 class tanform;
 struct DepthAxis;
+struct FoldModel;
 struct Project;
 
 // The views beside the main window that follow the fold model: the DvA, tangent and
@@ -59,9 +61,13 @@ public:
     // Redraws the histogram of the DvA window when it is open.
     void redrawHistogram();
 
-    // The OK of the fold dialog: refuses a value that is not a number, naming it, and keeps
-    // the dialog open; otherwise applies the model to every open plot. True when applied.
+    // The OK of the fold dialog: refuses a value that is not a number or lies outside its
+    // range (L 0 to 360, plunge 0 to 90, vertex angle between -180 and 180), naming it, and
+    // keeps the dialog open; otherwise applies the model to every open plot. True when applied.
     bool applyFoldModel();
+    // Puts a fold model in force: the old curves come off the open plots and the new ones are
+    // drawn, the views that follow the model catch up, and the project is changed.
+    void setFoldModel(const FoldModel &model);
 
     // The template for the model's plunge and vertex.
     CurveTemplate curveTemplate() const;
@@ -85,6 +91,11 @@ public:
     void foldDraggedOn(PlotWindow *source);
 
     void setBitmapItem(const QString &name, bool enabled) { emit bitmapItemEnabled(name, enabled); }
+
+    // The geometry a plot window of the given size opens with: at the top of the screen area,
+    // beside the main window and the other plot windows open (see plotWindowLeft), framed as
+    // the window system framed the main window.
+    QRect placeFor(const PlotWindow *window, QSize size) const;
 
 signals:
     void bitmapItemEnabled(const QString &name, bool enabled);

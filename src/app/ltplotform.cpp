@@ -35,7 +35,11 @@ ltplotform::ltplotform(FoldViews &views, const DepthAxis &axis, DepthZoom &zoom,
 
 void ltplotform::Form_Load()
 {
-    showAt(6000, 0, 6000, views_.screenSize().height() * kPixel);
+    // With horizons shown the window opens at the width their names need, and takes its place
+    // beside the other windows with that width.
+    const double width =
+        project_.display.showHorizons ? ltWindowWidth(Picture2->surface(), project_) : 6000;
+    showAt(width, views_.screenSize().height() * kPixel);
     for (QLabel *label : {Label1, Label2, Label3, Label4, Label5})
         label->hide();
 }
@@ -164,8 +168,10 @@ void ltplotform::Picture2_MouseDown(Qt::MouseButton button, double x, double y)
 
 void ltplotform::Picture2_MouseUp(Qt::MouseButton button, double x, double y)
 {
-    const bool openLimits = clickSeen_ && frame_.areaAt(x, y) == LtFrame::Area::LimitStrip;
-    if (button == Qt::LeftButton && zoomDragging_) {
+    // Only the left button clicks.
+    const bool left = button == Qt::LeftButton;
+    const bool openLimits = left && clickSeen_ && frame_.areaAt(x, y) == LtFrame::Area::LimitStrip;
+    if (left && zoomDragging_) {
         zoomDragging_ = false;
         // A release beyond the tracks takes their edge as the end of the interval.
         double end = zoomEndY_;
@@ -179,7 +185,7 @@ void ltplotform::Picture2_MouseUp(Qt::MouseButton button, double x, double y)
     if (openLimits)
         views_.openDipLimits();
     // The release ends a click, unless it ends a double click, which counts as no click.
-    clickSeen_ = project_.loaded && !doubleClicked_;
+    clickSeen_ = left && project_.loaded && !doubleClicked_;
     doubleClicked_ = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/rgb.h"
 
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -75,6 +76,9 @@ public:
     // Where to look for the user guide at start-up; nothing for a run that wants no help at all
     // (the batch modes), which then neither searches nor warns that the guide is missing.
     virtual std::optional<HelpSearchPlaces> helpSearchPlaces() { return std::nullopt; }
+    // The part of the screen that windows may take, without the task bar and the like; nothing
+    // for a run whose windows have a screen of their own (the batch modes).
+    virtual std::optional<QRect> availableScreenArea() { return std::nullopt; }
 };
 
 // Keeps the hourglass up for the rest of a command, whichever way it ends.

@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace strativa {
 
 PlotWindow::PlotWindow(FoldViews &views, const QString &bitmapItem, QWidget *parent)
@@ -110,19 +112,56 @@ void PlotWindow::closeEvent(QCloseEvent *event)
     views_.setBitmapItem(bitmapItem_, false);
 }
 
-void PlotWindow::showAt(double left, double top, double width, double height)
+void PlotWindow::showAt(double width, double height)
 {
     if (!open_) {
-        const int w = int(width / kTwipsPerPixel);
-        const int h = int(height / kTwipsPerPixel);
+        const QSize size(int(width / kTwipsPerPixel), int(height / kTwipsPerPixel));
         placing_ = true;
-        setGeometry(int(left / kTwipsPerPixel), int(top / kTwipsPerPixel), w, h);
+        setGeometry(views_.placeFor(this, size));
         open_ = true;
         views_.setBitmapItem(bitmapItem_, true);
     }
     show();
     raise();
     placing_ = false;
+}
+
+void PlotWindow::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+int plotWindowLeft(int start, int areaLeft, int areaRight, int width,
+                   const std::vector<std::pair<int, int>> &open)
+{
+    // The places worth trying, in order of preference: against the main window, against the
+    // right edge of each open window, against the right edge of the screen area.
+    std::vector<int> places{start};
+    for (const auto &[left, right] : open)
+        if (right >= start)
+            places.push_back(right);
+    std::sort(places.begin() + 1, places.end());
+    places.push_back(areaRight - width);
+    // The first place that covers nothing; failing that, the one that covers least, and of
+    // those the one furthest right, so that the windows nearer the main window stay in view.
+    int best = 0;
+    int bestCover = -1;
+    for (int place : places) {
+        const int left = std::max(areaLeft, std::min(place, areaRight - width));
+        int cover = 0;
+        for (const auto &[openLeft, openRight] : open)
+            cover += std::max(0, std::min(left + width, openRight) - std::max(left, openLeft));
+        if (cover == 0)
+            return left;
+        if (bestCover < 0 || cover <= bestCover) {
+            best = left;
+            bestCover = cover;
+        }
+    }
+    return best;
 }
 
 QLabel *PlotWindow::makeLabel(QWidget *parent, const QString &name, bool framed)

@@ -8,10 +8,21 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <vector>
+
 namespace strativa {
 
 class FoldViews;
 struct Project;
+
+// Where a plot window of the given width (frame included, pixels) opens, as the left edge of
+// its frame: beside the main window, whose frame ends at start, and the plot windows already
+// open (their frames' left and right edges), in the first place from start on where it covers
+// none of them and ends before areaRight. On a screen too narrow for that it takes the place
+// where it covers them least (of equals, the one furthest right), within areaLeft to areaRight
+// where it fits.
+int plotWindowLeft(int start, int areaLeft, int areaRight, int width,
+                   const std::vector<std::pair<int, int>> &open);
 
 // What the plot windows share: the plot surface Picture2 above the read-out strip Picture1,
 // and for the two fold plots the overlay now on the plot and the drag state. The windows are
@@ -43,6 +54,9 @@ public:
 
     // Whether the plot is on screen: set by drawing it, cleared when the user closes it.
     bool isOpen() const { return open_; }
+    // Puts the window in front of the others and gives it the keyboard, as choosing a window
+    // that is already open does.
+    void bringToFront();
     // Draws the overlay now on the plot once more, which takes it off.
     void takeOverlayOff();
     const DrawnOverlay &overlay() const { return overlay_; }
@@ -50,8 +64,10 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Shows the window at its place and size (in twips) and marks it open.
-    void showAt(double left, double top, double width, double height);
+    // Shows the window with its size (in twips) and marks it open. A window that opens takes
+    // its place beside the main window and the plot windows open already; one that is open
+    // stays where the user put it.
+    void showAt(double width, double height);
     QLabel *makeLabel(QWidget *parent, const QString &name, bool framed);
     // A label placed with its left edge at x twips in the strip, sized to its text, and at
     // least widthTwips wide when that is given.

@@ -55,14 +55,38 @@ void saveProjectFile(const Project &project, const QString &path)
 
 void saveFile(const QString &path, const QByteArray &bytes)
 {
+    QSaveFile file(path);
+    saveFile(file, bytes);
+}
+
+void saveFile(QSaveFile &file, const QByteArray &bytes)
+{
     // The write's own count is checked: a write cut short (a full disk) is not always noticed
     // by the commit, which would then put the shortened file in place of the old one. Unbuffered,
     // so that the count is that of the file: a buffered write of a small file counts every byte
     // into the buffer, and the flush at the commit drops the rest of a short write unreported.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        file.write(bytes) != bytes.size() || !file.commit())
+    // A save file given up uncommitted takes its temporary file with it.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw IoError(file.errorString().toStdString());
+    writeWhole(file, bytes);
+    if (!file.commit())
+        throw IoError(file.errorString().toStdString());
+}
+
+void writeWhole(QIODevice &device, const QByteArray &bytes)
+{
+    const qint64 written = device.write(bytes);
+    if (written == bytes.size())
+        return;
+    // A write that stops part way is seldom an error of the device's own: its count says
+    // what happened.
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    const bool reported = written < 0 || (file && file->error() != QFileDevice::NoError);
+    const QString reason = reported ? device.errorString()
+                                    : QStringLiteral("Only %1 of %2 bytes could be written.")
+                                          .arg(written)
+                                          .arg(bytes.size());
+    throw IoError(reason.toStdString());
 }
 
 std::vector<Horizon> openHorizonFile(const QString &path)

@@ -2,6 +2,9 @@
 
 #include "model/project.h"
 
+class QIODevice;
+class QSaveFile;
+
 namespace strativa {
 
 // Builds the project from a dip file: the readings replace the old well's, the data filter in
@@ -24,6 +27,15 @@ void saveProjectFile(const Project &project, const QString &path);
 // Writes bytes to path. A file there is replaced only once the new one is complete: a write
 // that fails (throws IoError with the system's reason) leaves it as it was.
 void saveFile(const QString &path, const QByteArray &bytes);
+
+// The same save through file, a save file not yet opened: it is committed, and the file at its
+// path replaced, only when every byte went in.
+void saveFile(QSaveFile &file, const QByteArray &bytes);
+
+// Writes bytes into device, open for writing, and throws IoError with the reason when the
+// device takes fewer than all of them: a write cut short, as on a full disk, stops the save
+// before anything is put in place.
+void writeWhole(QIODevice &device, const QByteArray &bytes);
 
 // Reads the horizon file at path, as the horizon editor's Open File does. Throws when the file
 // cannot be read or is refused (more than 20 horizons, a depth that is no number, binary data).

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -34,11 +35,7 @@ std::optional<QString> QtPlatform::openFileName(const FileDialogRequest &request
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(qtFilters(request.filter));
-    if (!request.proposedName.isEmpty())
-        dialog.selectFile(request.proposedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().front();
+    return runFileDialog(dialog, request.proposedName);
 }
 
 std::optional<QString> QtPlatform::saveFileName(const FileDialogRequest &request)
@@ -48,11 +45,28 @@ std::optional<QString> QtPlatform::saveFileName(const FileDialogRequest &request
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(qtFilters(request.filter));
     dialog.setDefaultSuffix(request.defaultExtension);
-    if (!request.proposedName.isEmpty())
-        dialog.selectFile(request.proposedName);
+    return runFileDialog(dialog, request.proposedName);
+}
+
+std::optional<QString> QtPlatform::runFileDialog(QFileDialog &dialog, const QString &proposedName)
+{
+    // A name that brings its folder (the project's file, a bitmap beside the dip file) opens
+    // there: the command knows where that file belongs. A bare name, a pattern or no name
+    // opens in the folder the user went to last, for the next file is most often beside the
+    // last one.
+    const QFileInfo proposed(proposedName);
+    const bool namesFolder = proposedName.contains(u'/') || proposed.isAbsolute();
+    if (namesFolder)
+        dialog.setDirectory(proposed.absolutePath());
+    else if (!lastFolder_.isEmpty())
+        dialog.setDirectory(lastFolder_);
+    if (!proposedName.isEmpty())
+        dialog.selectFile(namesFolder ? proposed.absoluteFilePath() : proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().front();
+    const QString chosen = dialog.selectedFiles().front();
+    lastFolder_ = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 Answer QtPlatform::message(const MessageRequest &request)
@@ -91,7 +105,11 @@ Answer QtPlatform::message(const MessageRequest &request)
         if (choice.answer == request.defaultAnswer)
             box.setDefaultButton(choice.button);
     }
+    // A box waits for a click: it never shows the hourglass, not even the splash window's
+    // while the program starts.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int result = box.exec();
+    QApplication::restoreOverrideCursor();
     for (const Choice &choice : choices)
         if (result == choice.button)
             return choice.answer;
@@ -146,6 +164,13 @@ void QtPlatform::setBusy(bool busy)
 void QtPlatform::beep()
 {
     QApplication::beep();
+}
+
+std::optional<QRect> QtPlatform::availableScreenArea()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry();
+    return std::nullopt;
 }
 
 std::optional<HelpSearchPlaces> QtPlatform::helpSearchPlaces()

@@ -3,6 +3,7 @@
 #include "platform.h"
 #include "preferencesio.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace strativa {
@@ -13,6 +14,8 @@ public:
     // Dialogs are centred on the parent's window, when there is one.
     void setDialogParent(QWidget *parent) { parent_ = parent; }
 
+    // The file dialogs open in the folder of the last file chosen in one of them in this run,
+    // unless the command proposes a name with its folder, which then wins.
     std::optional<QString> openFileName(const FileDialogRequest &request) override;
     std::optional<QString> saveFileName(const FileDialogRequest &request) override;
     Answer message(const MessageRequest &request) override;
@@ -24,12 +27,19 @@ public:
     SettingsStore &settings() override { return settings_; }
     // The folder that holds the program, and the PATH of its environment.
     std::optional<HelpSearchPlaces> helpSearchPlaces() override;
+    // The primary screen's available area.
+    std::optional<QRect> availableScreenArea() override;
 
     // "Dip Files (*.dip)|*.dip|All Files (*.*)|*.*" as Qt's "Dip Files (*.dip);;All Files (*)".
     static QStringList qtFilters(const QString &barFilter);
 
 private:
+    // Runs a file dialog prepared by the caller at the place it starts from, and remembers
+    // the folder of the file chosen for the dialogs that follow.
+    std::optional<QString> runFileDialog(QFileDialog &dialog, const QString &proposedName);
+
     QWidget *parent_ = nullptr;
+    QString lastFolder_; // of the last file chosen in a file dialog, in this run
     QtSettingsStore settings_;
 };
 

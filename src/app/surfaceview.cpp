@@ -57,7 +57,9 @@ void SurfaceView::mouseReleaseEvent(QMouseEvent *event)
 
 void SurfaceView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    emit doubleClick(twipsX(event), twipsY(event));
+    // Only the left button makes a double click on a plot; the right one drags and pops up.
+    if (event->button() == Qt::LeftButton)
+        emit doubleClick(twipsX(event), twipsY(event));
 }
 
 } // namespace strativa

@@ -23,6 +23,7 @@ signals:
     void mouseDown(Qt::MouseButton button, double x, double y);
     void mouseMove(Qt::MouseButtons buttons, double x, double y);
     void mouseUp(Qt::MouseButton button, double x, double y);
+    // A double click of the left button.
     void doubleClick(double x, double y);
     void resized();
 

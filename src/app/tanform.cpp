@@ -27,7 +27,7 @@ tanform::tanform(FoldViews &views, QWidget *parent)
 void tanform::Form_Load()
 {
     dragging_ = false;
-    showAt(6000, 0, 7020, 9750);
+    showAt(7020, 9750);
     for (QLabel *label : {Label2, Label3, Label4, Label5, Label6})
         label->hide();
 }
@@ -111,10 +111,10 @@ void tanform::Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y)
     }
 }
 
-void tanform::Picture2_MouseUp(Qt::MouseButton, double x, double y)
+void tanform::Picture2_MouseUp(Qt::MouseButton button, double x, double y)
 {
     Label6->hide();
-    if (outsideCircle(x, y) && views_.takeDoubleClick())
+    if (button == Qt::LeftButton && outsideCircle(x, y) && views_.takeDoubleClick())
         views_.openDipLimits();
     finishDrag();
 }

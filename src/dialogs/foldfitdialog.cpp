@@ -39,8 +39,12 @@ FoldFitDialog::FoldFitDialog(QWidget *parent) : QDialog(parent)
         auto *head = new QLabel(QStringLiteral("<b>%1</b>").arg(columns[c]), this);
         grid->addWidget(head, 0, c + 1);
     }
-    const QString rows[RowCount] = {tr("Longitudinal Direction"), tr("Plunge"), tr("Vertex Angle"),
-                                    tr("Fold Type"), tr("RMS Misfit"), tr("Readings")};
+    const QString rows[RowCount] = {tr("Longitudinal Direction"),
+                                    tr("Plunge"),
+                                    tr("Vertex Angle"),
+                                    tr("Fold Type"),
+                                    tr("RMS Misfit"),
+                                    tr("Readings")};
     for (int r = 0; r < RowCount; ++r) {
         grid->addWidget(new QLabel(rows[r], this), r + 1, 0);
         for (int c = 0; c < ColumnCount; ++c) {

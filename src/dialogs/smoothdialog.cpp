@@ -86,8 +86,21 @@ void SmoothDialog::OptionPD_Click()
 
 void SmoothDialog::OKButton_Click()
 {
-    if (!isValidWindowLength(Text1->text())) {
-        emit refused(windowTitle(), tr("%1 must be a positive number.").arg(Label1->text()));
+    // Only a length that smoothing can apply is taken: one it stopped on would leave the
+    // captions naming a smoothing that is not in force.
+    QString refusal;
+    switch (windowLengthFault(Text1->text(), OptionPD[1]->isChecked())) {
+    case WindowLengthFault::None:
+        break;
+    case WindowLengthFault::NotPositive:
+        refusal = tr("%1 must be a positive number.").arg(Label1->text());
+        break;
+    case WindowLengthFault::TooManyPoints:
+        refusal = tr("%1 must not be greater than %2.").arg(Label1->text()).arg(kMaxPointWindow);
+        break;
+    }
+    if (!refusal.isEmpty()) {
+        emit refused(windowTitle(), refusal);
         Text1->setFocus();
         Text1->selectAll();
         return;

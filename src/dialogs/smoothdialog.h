@@ -16,8 +16,9 @@ namespace strativa {
 // "Smoothing Parameters": the average (mean or median), the window (a number of readings or a
 // depth interval) and its length. The dialog edits the parameters it is given. Each time it is
 // shown it fills its controls from them and remembers them; OK writes the controls back and
-// accepts, unless the length is not a positive number: then it reports the field through
-// refused() and stays open with the parameters unchanged. Cancel (or closing the window) puts
+// accepts, unless the length is one smoothing cannot apply (not a positive number, or a point
+// window too long to count): then it reports the field through refused() and stays open with
+// the parameters unchanged. Cancel (or closing the window) puts
 // the remembered values back and rejects. Smoothing again while smoothing is on is the
 // owner's, on accepted().
 class SmoothDialog : public QDialog

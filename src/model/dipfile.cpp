@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace strativa {
 
@@ -104,18 +105,17 @@ void readReadings(ListReader &reader, std::vector<DepthKey> &keys, DipDataSet &d
     data.quality.reserve(guess);
     int n = 0;
     while (!reader.atEnd()) {
-        if (++n > kMaxReadings)
-            throw FormatError("more than 25000 readings");
         // Depth, dip and azimuth: nearly always three plain decimals, read in one go.
         double numbers[3];
         int read = reader.readPlainNumbers(numbers, 3);
         if (read == 0) {
-            if (!reader.readNumericField(numbers[0])) {
-                --n; // a header word: try the next field as a depth
-                continue;
-            }
+            if (!reader.readNumericField(numbers[0]))
+                continue; // a header word (or a closing "END"): try the next field as a depth
             read = 1;
         }
+        // Only a depth makes a reading, so only a depth can be one too many.
+        if (++n > kMaxReadings)
+            throw FormatError("more than 25000 readings");
         for (; read < 3; ++read)
             numbers[read] = reader.readNumber();
         keys.push_back({numbers[0], n - 1});
@@ -168,6 +168,10 @@ DipDataSet readInDepthOrder(ListReader &reader)
     const int n = int(keys.size()) - 1;
     if (n < 2)
         throw FormatError("fewer than two readings");
+    // Before the sort, which needs depths that compare.
+    for (int i = 1; i <= n; ++i)
+        if (!std::isfinite(keys[i].depth))
+            throw FormatError("a depth that is no finite number");
 
     // With distinct depths every correct sort gives what the heapsort gives, so the usual file
     // takes the quick sort below; only a file with repeated depths needs the heapsort itself,
@@ -198,7 +202,32 @@ DipDataSet readDipReadings(ListReader &reader)
     data.resize(data.count()); // sizes the columns still empty
     setQualityClasses(data);
     computePoleVectors(data);
+    checkReadingsDrawable(data);
     return data;
+}
+
+bool depthRangeDrawable(double top, double bottom)
+{
+    if (!std::isfinite(top) || !std::isfinite(bottom))
+        return false;
+    const double ticks =
+        std::ceil(bottom / kLargestTickStep) - std::floor(top / kLargestTickStep) + 1;
+    return ticks <= kMaxDepthTicks;
+}
+
+void checkReadingsDrawable(const DipDataSet &data)
+{
+    for (double depth : data.depth)
+        if (!std::isfinite(depth))
+            throw FormatError("a depth that is no finite number");
+    if (!data.empty() && !depthRangeDrawable(data.depth.front(), data.depth.back()))
+        throw FormatError("depth range too wide to draw: " + std::to_string(data.depth.front()) +
+                          " to " + std::to_string(data.depth.back()));
+    // A dip or an azimuth is a finite number, but one so large that its angle in radians is not
+    // gives a pole vector of NaN, which smoothing and every plot would carry on.
+    for (const PoleVector &pole : data.poleVector)
+        if (!std::isfinite(pole.x) || !std::isfinite(pole.y) || !std::isfinite(pole.z))
+            throw FormatError("a dip or azimuth without a pole vector");
 }
 
 void installReadings(Project &project, DipDataSet readings)

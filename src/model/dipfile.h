@@ -14,8 +14,23 @@ class ListReader;
 // qualities turned into classes where a scale is recognised, and its pole vectors computed;
 // passesFilter is left for the data filter.
 // Throws FormatError (binary data, a reading cut short, more than kMaxReadings readings,
-// fewer than two) or ConversionError (a dip or azimuth that is not a number).
+// fewer than two, readings checkReadingsDrawable refuses) or ConversionError (a dip or
+// azimuth that is not a number).
 DipDataSet readDipReadings(ListReader &reader);
+
+// The depth displays mark their depth range with ticks at most kLargestTickStep apart. A range
+// that needs more than kMaxDepthTicks of them (20 million feet or metres) is no well but a
+// mistyped depth, and drawing it would take the displays all but forever.
+inline constexpr double kLargestTickStep = 2000;
+inline constexpr double kMaxDepthTicks = 10000;
+// Whether top and bottom are finite and the ticks at the largest step, from the last one at or
+// before top to the first one at or after bottom, number at most kMaxDepthTicks.
+bool depthRangeDrawable(double top, double bottom);
+
+// Refuses readings, sorted by depth and with their pole vectors, that the displays could not
+// draw: a depth that is not finite, a depth range that depthRangeDrawable refuses, a dip or
+// azimuth whose pole vector is not finite. Throws FormatError.
+void checkReadingsDrawable(const DipDataSet &data);
 
 // Opens and reads a dip file; throws IoError when it cannot be opened.
 DipDataSet readDipFile(const QString &path);

@@ -6,10 +6,12 @@
 #include <QIODevice>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace strativa {
 
@@ -96,19 +98,52 @@ const char *ListReader::scanNumber(const char *p, const char *end, Field &field)
     // after it ("+-5") makes the field text.
     const char *from = *field.begin == '+' ? unsignedBegin : field.begin;
     if (from < p && *from != '+' && !(from > field.begin && *from == '-')) {
-        const auto result = std::from_chars(from, p, field.number);
+        const auto result = decimalFromChars(from, p, field.number);
         field.isNumber = result.ec == std::errc() && result.ptr == p && std::isfinite(field.number);
     }
     return p;
 }
 
-ListReader::ListReader(QByteArray data) : data_(std::move(data)) {}
+ListReader::ListReader(QByteArray data) : data_(std::move(data))
+{
+    if (data_.startsWith("\xEF\xBB\xBF"))
+        pos_ = 3;
+}
 
 ListReader ListReader::fromDevice(QIODevice &device)
 {
     if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
         throw IoError("cannot open: " + device.errorString().toStdString());
-    return ListReader(device.readAll());
+    const auto tooLarge = [] {
+        return FormatError("larger than " + std::to_string(kMaxFileBytes) + " bytes");
+    };
+    QByteArray data;
+    if (!device.isSequential()) {
+        const qint64 size = device.size() - device.pos();
+        if (size > kMaxFileBytes)
+            throw tooLarge();
+        data.reserve(qsizetype(size));
+    }
+    // In pieces, to one byte past the limit at most: a pipe tells its size only by ending, and a
+    // file may still be growing.
+    constexpr qint64 kPiece = 1024 * 1024;
+    while (device.isSequential() || !device.atEnd()) {
+        const qsizetype read = data.size();
+        const qint64 left = device.isSequential() ? kPiece : device.size() - device.pos();
+        const qint64 wanted = std::min<qint64>(std::max<qint64>(left, 1), kMaxFileBytes + 1 - read);
+        if (wanted <= 0)
+            break;
+        data.resize(read + qsizetype(wanted));
+        const qint64 got = device.read(data.data() + read, wanted);
+        data.resize(read + qsizetype(std::max<qint64>(got, 0)));
+        if (got < 0)
+            throw IoError("cannot read: " + device.errorString().toStdString());
+        if (got == 0)
+            break;
+    }
+    if (data.size() > kMaxFileBytes)
+        throw tooLarge();
+    return ListReader(std::move(data));
 }
 
 ListReader ListReader::fromFile(const QString &path)
@@ -126,8 +161,10 @@ QString ListReader::decode(const char *begin, const char *end)
     if (bytes.size() == 1 && uchar(bytes[0]) < 128)
         return asciiCharacter(bytes[0]);
     // Files from older systems carry Windows code-page text; anything that is not valid
-    // UTF-8 is taken as Latin-1 rather than mangled.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // UTF-8 is taken as Latin-1 rather than mangled. A byte-order mark is skipped at the start
+    // of the data only; within it, the character is part of the text it stands in.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
         text = QString::fromLatin1(bytes);
@@ -138,13 +175,21 @@ ListReader::Field ListReader::scanField()
 {
     const char *const data = data_.constData();
     const char *const end = data + data_.size();
-    const char *p = skipSeparators(data + pos_, end);
+    const char *p = skipSeparators(data + pos_, end, afterComma_);
+    Field field;
+    if (afterComma_ && (p >= end || isLineEnd(*p))) {
+        // The empty field a comma leaves before the line end, which it takes as its separator.
+        field.begin = field.end = p;
+        pos_ = skipLineEnd(p, end) - data;
+        afterComma_ = false;
+        return field;
+    }
     if (p >= end)
         throw FormatError("input past end of file");
 
-    Field field;
     field.begin = p;
     if (*p == '"') {
+        field.quoted = true;
         field.begin = ++p;
         while (p < end && *p != '"' && !isLineEnd(*p))
             ++p;
@@ -164,7 +209,7 @@ ListReader::Field ListReader::scanField()
             --field.end;
     }
 
-    pos_ = skipFieldEnd(p, end) - data;
+    pos_ = skipFieldEnd(p, end, &afterComma_) - data;
     return field;
 }
 
@@ -177,7 +222,7 @@ Loose ListReader::readField()
     const char *const p = data + pos_;
     if (end - p >= 2 && classOf(p[0]) == 0 && uchar(p[0]) < 128 && p[0] != '"' &&
         (classOf(p[1]) & (kComma | kLineEnd))) {
-        pos_ = skipFieldEnd(p + 1, end) - data;
+        pos_ = skipFieldEnd(p + 1, end, &afterComma_) - data;
         return Loose(asciiCharacter(p[0]));
     }
     const Field field = scanField();
@@ -191,6 +236,10 @@ double ListReader::readNumberInFull()
     const Field field = scanField();
     if (field.isNumber)
         return field.number;
+    if (!field.quoted) // as in readNumericFieldInFull
+        throw ConversionError(
+            "not a number: " +
+            decode(field.begin, std::min(field.end, field.begin + 60)).toStdString());
     return Loose(decode(field.begin, field.end)).toDouble();
 }
 
@@ -201,6 +250,10 @@ bool ListReader::readNumericFieldInFull(double &number)
         number = field.number;
         return true;
     }
+    // Unquoted, the field was read as a number if it is one; only a number in quotes is left.
+    // A header word of a dip file, however long, is not copied.
+    if (!field.quoted)
+        return false;
     bool ok = false;
     const double parsed = parseNumber(decode(field.begin, field.end), &ok);
     if (ok)
@@ -219,11 +272,8 @@ QString ListReader::readLine()
     while (p < end && !isLineEnd(*p))
         ++p;
     const char *const lineEnd = p;
-    if (p < end && *p == '\r')
-        ++p;
-    if (p < end && *p == '\n')
-        ++p;
-    pos_ = p - data;
+    pos_ = skipLineEnd(p, end) - data;
+    afterComma_ = false;
     return decode(begin, lineEnd);
 }
 

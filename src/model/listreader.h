@@ -19,17 +19,30 @@ namespace strativa {
 // - a field that begins like a number (digit, sign or decimal point) ends at the next blank,
 //   tab, comma or line end, and is a number when all of it reads as one;
 // - a field in double quotes is the text between the quotes;
-// - any other field is text up to the next comma or line end, without its outer blanks.
+// - any other field is text up to the next comma or line end, without its outer blanks;
+// - a comma with nothing but blanks before the next comma or the line end leaves an empty field
+//   there: "1000,10,45," ends in an empty quality, not in the depth of the next line.
+// A UTF-8 byte-order mark at the start of the data, which some editors write, is no field.
 class ListReader
 {
 public:
     explicit ListReader(QByteArray data);
-    // Reads the device to its end; throws IoError when it cannot be read.
+    // Reads the device to its end; throws IoError when it cannot be read and FormatError when it
+    // holds more than kMaxFileBytes, without reading much further.
     static ListReader fromDevice(QIODevice &device);
-    // Reads the whole file at path; throws IoError when it cannot be opened or read.
+    // Reads the whole file at path; throws IoError when it cannot be opened or read and
+    // FormatError when it is larger than kMaxFileBytes.
     static ListReader fromFile(const QString &path);
 
-    // True when nothing but blanks and line ends is left.
+    // The largest file the readers take. A well of 25000 readings is some 2 MB of text, and the
+    // largest project file the program can write (every text box filled to its limit) some
+    // 16 MB; a larger file is no file of ours, and reading it whole would let the file decide
+    // how much memory the program takes.
+    static constexpr qsizetype kMaxFileBytes = 32 * 1024 * 1024;
+
+    // True when nothing but blanks and line ends is left. The empty field of a comma at the end
+    // of the data is no field here (the last reading of a file may end in a comma), though
+    // readField still gives it.
     bool atEnd();
     // The next field; throws FormatError when the input has ended.
     Loose readField();
@@ -62,6 +75,7 @@ private:
         const char *begin = nullptr;
         const char *end = nullptr;
         bool isNumber = false; // unquoted and a number in full
+        bool quoted = false;
         double number = 0;
     };
     Field scanField();
@@ -74,6 +88,9 @@ private:
 
     const QByteArray data_; // const: indexing never checks for a detach
     qsizetype pos_ = 0;
+    // The last field ended at a comma: blanks up to a line end or the end of the data are then
+    // an empty field, not a separator.
+    bool afterComma_ = false;
 };
 
 // The reading of plain decimals, nearly every field of a dip file, is inline: where a field
@@ -110,25 +127,36 @@ inline std::uint8_t classOf(char c)
 inline constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-inline const char *skipSeparators(const char *p, const char *end)
+// Up to where the next field begins. After a comma only blanks are skipped: a line end there
+// stands for the empty field the comma leaves.
+inline const char *skipSeparators(const char *p, const char *end, bool afterComma)
 {
-    while (p < end && (classOf(*p) & kSeparator))
+    const std::uint8_t skipped = afterComma ? std::uint8_t(kBlank) : kSeparator;
+    while (p < end && (classOf(*p) & skipped))
         ++p;
     return p;
 }
 
-// After a field: blanks, then at most one comma or one line end belong to it.
-inline const char *skipFieldEnd(const char *p, const char *end)
+// One line end (CRLF, LF or CR), if there is one.
+inline const char *skipLineEnd(const char *p, const char *end)
 {
-    while (p < end && (classOf(*p) & kBlank))
-        ++p;
-    if (p < end && *p == ',')
-        return p + 1;
     if (p < end && *p == '\r')
         ++p;
     if (p < end && *p == '\n')
         ++p;
     return p;
+}
+
+// After a field: blanks, then at most one comma or one line end belong to it; afterComma tells
+// which.
+inline const char *skipFieldEnd(const char *p, const char *end, bool *afterComma)
+{
+    while (p < end && (classOf(*p) & kBlank))
+        ++p;
+    *afterComma = p < end && *p == ',';
+    if (*afterComma)
+        return p + 1;
+    return skipLineEnd(p, end);
 }
 
 // A plain decimal of at most eight bytes, digits with an optional point, read from the eight
@@ -213,13 +241,16 @@ inline bool ListReader::readNumericField(double &number)
 inline void ListReader::skipSeparatorsBeforeField()
 {
     const char *const data = data_.constData();
-    pos_ = listinput::skipSeparators(data + pos_, data + data_.size()) - data;
+    pos_ = listinput::skipSeparators(data + pos_, data + data_.size(), afterComma_) - data;
 }
 
 inline bool ListReader::atEnd()
 {
     skipSeparatorsBeforeField();
-    return pos_ >= data_.size();
+    if (!afterComma_)
+        return pos_ >= data_.size();
+    const char *const end = data_.constData() + data_.size();
+    return listinput::skipSeparators(data_.constData() + pos_, end, false) == end;
 }
 
 inline int ListReader::readPlainNumbers(double *values, int count)
@@ -228,15 +259,17 @@ inline int ListReader::readPlainNumbers(double *values, int count)
     const char *const data = data_.constData();
     const char *const end = data + data_.size();
     const char *p = data + pos_;
+    bool afterComma = afterComma_;
     int read = 0;
     for (; read < count; ++read) {
-        p = listinput::skipSeparators(p, end);
+        p = listinput::skipSeparators(p, end, afterComma);
         const char *const fieldEnd = listinput::readSignedShortDecimal(p, end, &values[read]);
         if (!fieldEnd)
             break;
-        p = listinput::skipFieldEnd(fieldEnd, end);
+        p = listinput::skipFieldEnd(fieldEnd, end, &afterComma);
     }
     pos_ = p - data;
+    afterComma_ = afterComma;
     return read;
 }
 

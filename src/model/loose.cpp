@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "numberformat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -10,18 +11,56 @@ namespace strativa {
 
 namespace {
 
+// Whether a numeral that from_chars found out of range lies below the smallest double rather
+// than above the largest. Out of range, the two lie hundreds of powers of ten apart, so the
+// power of ten of the first significant digit tells them apart.
+bool belowOne(const char *p, const char *end)
+{
+    if (p < end && (*p == '+' || *p == '-'))
+        ++p;
+    long long integerDigits = 0; // significant digits before the point
+    long long leadingZeros = 0;  // zeros after the point before the first significant digit
+    bool significant = false;
+    for (; p < end && *p >= '0' && *p <= '9'; ++p) {
+        significant = significant || *p != '0';
+        integerDigits += significant;
+    }
+    if (p < end && *p == '.') {
+        for (++p; p < end && *p >= '0' && *p <= '9'; ++p) {
+            significant = significant || *p != '0';
+            leadingZeros += !significant;
+        }
+    }
+    long long exponent = 0;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        const bool negative = p < end && *p == '-';
+        if (p < end && (*p == '+' || *p == '-'))
+            ++p;
+        // Beyond a billion the sign alone decides, whatever the digits before it.
+        for (; p < end && *p >= '0' && *p <= '9'; ++p)
+            exponent = std::min(exponent * 10 + (*p - '0'), 1'000'000'000LL);
+        if (negative)
+            exponent = -exponent;
+    }
+    const long long order = integerDigits > 0 ? integerDigits - 1 : -(leadingZeros + 1);
+    return order + exponent < 0;
+}
+
 // Length of the longest prefix of text (after leading blanks) that reads as a number,
 // and that number. Accepts an optional sign, digits with an optional decimal point and
 // an optional exponent.
 qsizetype numericPrefix(QStringView text, qsizetype start, double *number)
 {
+    // Only the characters numbers are written with: the number ends at the first other one, and
+    // a long text after it is not copied for nothing.
     QByteArray latin;
-    latin.reserve(text.size() - start);
     for (qsizetype i = start; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.unicode() > 127)
+        const char16_t c = text[i].unicode();
+        if (!((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'e' ||
+              c == u'E'))
             break;
-        latin += char(c.unicode());
+        latin += char(c);
     }
     const char *begin = latin.constData();
     const char *end = begin + latin.size();
@@ -54,7 +93,7 @@ qsizetype numericPrefix(QStringView text, qsizetype start, double *number)
     }
     const char *parseFrom = (*begin == '+') ? begin + 1 : begin;
     double value = 0;
-    const auto result = std::from_chars(parseFrom, mantissaEnd, value);
+    const auto result = decimalFromChars(parseFrom, mantissaEnd, value);
     if (result.ec != std::errc() || !std::isfinite(value))
         return 0;
     *number = value;
@@ -69,6 +108,16 @@ qsizetype skipBlanks(QStringView text, qsizetype i)
 }
 
 } // namespace
+
+std::from_chars_result decimalFromChars(const char *first, const char *last, double &value)
+{
+    std::from_chars_result result = std::from_chars(first, last, value);
+    if (result.ec == std::errc::result_out_of_range && belowOne(first, result.ptr)) {
+        value = first < last && *first == '-' ? -0.0 : 0.0;
+        result.ec = std::errc();
+    }
+    return result;
+}
 
 double parseNumber(QStringView text, bool *ok)
 {
@@ -111,7 +160,7 @@ double Loose::toDouble() const
     bool ok = false;
     const double number = parseNumber(std::get<QString>(value_), &ok);
     if (!ok)
-        throw ConversionError("not a number: " + std::get<QString>(value_).toStdString());
+        throw ConversionError("not a number: " + std::get<QString>(value_).left(60).toStdString());
     return number;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <charconv>
 #include <variant>
 
 namespace strativa {
@@ -43,6 +44,11 @@ private:
 
 // Converts text in full to a finite number; nullopt-like failure is reported through ok.
 double parseNumber(QStringView text, bool *ok);
+
+// std::from_chars for a decimal numeral, except that a value too small for a double reads as
+// zero of its sign, as a typed 1e-400 is a number, not a word. Only a value too large for a
+// double stays out of range.
+std::from_chars_result decimalFromChars(const char *first, const char *last, double &value);
 
 // A value typed into a box or kept on a line of its own: the number when the text is numeric,
 // otherwise the text itself.

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -176,8 +177,13 @@ void readState(FieldReader &in, Interpretation &state, bool withWindow, bool cur
                const Project &live)
 {
     if (withWindow) {
-        state.top = in.number();
-        state.bottom = in.number();
+        const double top = in.number();
+        const double bottom = in.number();
+        // Retrieving the interpretation puts its window on the depth displays.
+        if (!depthRangeDrawable(top, bottom))
+            throw FormatError("interpretation window too wide to draw");
+        state.top = top;
+        state.bottom = bottom;
     }
     state.fold.longitudinal = in.field();
     state.fold.plunge = in.field();
@@ -236,6 +242,9 @@ void readReadings(FieldReader &in, ListReader &list, DipDataSet &data)
     }
     data.dipShown = data.dipRaw;
     data.azimuthShown = data.azimuthRaw;
+    // The program writes the readings in depth order, and every display counts on it.
+    if (!std::is_sorted(data.depth.begin(), data.depth.end()))
+        throw FormatError("readings out of depth order");
 }
 
 } // namespace
@@ -340,6 +349,7 @@ ProjectFile readProject(ListReader &reader, const Project &live)
     readReadings(in, reader, file.data);
     setQualityClasses(file.data);
     computePoleVectors(file.data);
+    checkReadingsDrawable(file.data);
     return file;
 }
 

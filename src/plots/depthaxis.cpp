@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace strativa {
 
@@ -50,17 +51,48 @@ DepthAxis pageDepthAxis(const DepthWindow &window, double axisTop, double length
     return axis;
 }
 
-DepthWindow windowFromMarkers(const DepthAxis &axis)
+int DepthAxis::tickCount() const
 {
-    return {axis.depthAt(axis.topY), axis.depthAt(axis.bottomY)};
+    const double steps = std::round((lastTick - firstTick) / tickStep);
+    if (!std::isfinite(steps) || steps < 0)
+        return 0;
+    return int(std::min(steps, double(kMaxTicks - 1))) + 1;
 }
+
+DepthWindow windowFromMarkers(const DepthAxis &axis, const DepthWindow &previous)
+{
+    // The round trip depth -> y -> depth is exact to a few units in the last place of the
+    // largest depth it involves; a marker moved by the mouse moves by a pixel at least, many
+    // orders of magnitude more.
+    const auto edge = [&](double y, double old) {
+        const double depth = axis.depthAt(y);
+        const double magnitude =
+            std::max({std::abs(old), std::abs(axis.firstTick), std::abs(axis.lastTick)});
+        const double tolerance = 8 * std::numeric_limits<double>::epsilon() * magnitude;
+        return std::abs(depth - old) <= tolerance ? old : depth;
+    };
+    return {edge(axis.topY, previous.top), edge(axis.bottomY, previous.bottom)};
+}
+
+namespace {
+
+// A depth as a scroll position, held at the ends of the int range when it lies beyond them.
+int scrollPosition(double depth)
+{
+    if (std::isnan(depth))
+        return 0;
+    return int(std::clamp(depth, double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
+}
+
+} // namespace
 
 bool syncScrollBar(ScrollRange &scroll, const DepthAxis &axis, bool resetRange)
 {
-    const int firstTick = int(axis.firstTick);
+    const int firstTick = scrollPosition(axis.firstTick);
     if (resetRange) {
         scroll.minimum = firstTick;
-        scroll.maximum = int(axis.lastTick);
+        scroll.maximum = scrollPosition(axis.lastTick);
         scroll.value = scroll.minimum;
     }
     scroll.smallStep = axis.tickStep;

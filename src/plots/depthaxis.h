@@ -32,6 +32,15 @@ struct DepthAxis
 
     double y(double depth) const { return axisTop + (depth - firstTick) * depthScale; }
     double depthAt(double y) const { return firstTick + (y - axisTop) / depthScale; }
+
+    // The depth ticks, firstTick and lastTick included, are counted once and each computed
+    // from its number: far from zero a step added to a running depth can vanish in the sum,
+    // and a loop that adds steps would never reach lastTick. An axis whose ends are no finite
+    // numbers has no ticks; one of an absurd span is cut at kMaxTicks, far more than any
+    // display has pixels.
+    static constexpr int kMaxTicks = 10000;
+    int tickCount() const;
+    double tick(int k) const { return firstTick + k * double(tickStep); }
 };
 
 // The depth tick interval for a window: the ladder 1, 2, 5, 10, ... 1000, 2000 picked from a
@@ -47,8 +56,10 @@ DepthAxis computeDepthScale(const DepthWindow &window, double innerHeight);
 DepthAxis pageDepthAxis(const DepthWindow &window, double axisTop, double length);
 
 // The window whose edges lie at the axis's topY and bottomY: a change of the drawing height
-// keeps the depths of the window edges.
-DepthWindow windowFromMarkers(const DepthAxis &axis);
+// keeps the depths of the window edges. An edge whose marker has not moved keeps the depth of
+// previous exactly: read back from its y, a depth lands a few units in the last place away,
+// and a reading on the edge would drop out of the window.
+DepthWindow windowFromMarkers(const DepthAxis &axis, const DepthWindow &previous);
 
 // The vertical scroll bar over the depth axis, in depth units.
 struct ScrollRange
@@ -62,8 +73,8 @@ struct ScrollRange
 
 // Brings the scroll bar to the axis. While a project is being loaded the range becomes the
 // tick range of the whole data set; afterwards only the steps and the value follow the axis.
-// Returns true when the value was changed (so the change the scroll bar reports is the
-// program's, not the user's).
+// Ticks beyond the range of the bar's int positions stand at its ends. Returns true when the
+// value was changed (so the change the scroll bar reports is the program's, not the user's).
 bool syncScrollBar(ScrollRange &scroll, const DepthAxis &axis, bool resetRange);
 
 // Even split of the data's depth range into the current number of zones.

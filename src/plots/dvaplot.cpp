@@ -156,13 +156,17 @@ DrawnOverlay drawDvaCurves(Surface &surface, const Project &project, const Curve
 
     // Read-out rows 3 and 4.
     clearBand(surface, frame.left(), frame.rowY(3), frame.right(), frame.rowY(5));
-    const QString lText = printedValue(fold.longitudinal);
-    const QString tText = formatPrinted(transverseDirection(longitudinal));
+    // Each item follows the one before by the width of its value as plain text: the blanks
+    // that a number is printed with are not counted, so the gaps stay those of the layout.
+    const double transverse = transverseDirection(longitudinal);
     double x = frame.left();
-    printAt(surface, x, frame.rowY(3), QStringLiteral("Long Dir = ") + lText);
-    x += surface.textWidth(QStringLiteral("Long Dir = ")) + surface.textWidth(lText) + 200;
-    printAt(surface, x, frame.rowY(3), QStringLiteral("Trans Dir = ") + tText);
-    x += surface.textWidth(QStringLiteral("Trans Dir = ")) + surface.textWidth(tText) + 300;
+    printAt(surface, x, frame.rowY(3),
+            QStringLiteral("Long Dir = ") + printedValue(fold.longitudinal));
+    x += surface.textWidth(QStringLiteral("Long Dir = ")) +
+         surface.textWidth(fold.longitudinal.toString()) + 200;
+    printAt(surface, x, frame.rowY(3), QStringLiteral("Trans Dir = ") + formatPrinted(transverse));
+    x += surface.textWidth(QStringLiteral("Trans Dir = ")) +
+         surface.textWidth(formatShortest(transverse)) + 300;
     printAt(surface, x, frame.rowY(3), QStringLiteral("Plunge = ") + printedValue(fold.plunge));
     const QString foldType = foldTypeLabel(vertex);
     printAt(surface, frame.left(), frame.rowY(4), foldType);
@@ -230,23 +234,34 @@ void drawAzimuthHistogram(Surface &surface, const Project &project, const DvaLay
     const int scaleTop = histogramScale(*std::max_element(counts.begin(), counts.end()));
 
     surface.box(frame.left(), base, frame.right(), top);
-    const QString title =
-        layout.onPaper
-            ? QStringLiteral("Azimuth Histogram")
-            : QStringLiteral("Azimuth Histogram - Point Count = ") + QString::number(pointCount);
-    printCentredOn(surface, frame.azimuthZeroX,
-                   top - 1.2 * surface.textHeight(QStringLiteral("Azimuth Histogram")), title);
-
-    // The labels of an earlier drawing may be wider than the new ones: clear their places.
-    const double labelRight = frame.left() - surface.textWidth(QStringLiteral("0")) / 1.5;
-    const double blankWidth = surface.textWidth(QStringLiteral("      "));
-    const double labelHeight = surface.textHeight(QStringLiteral("0"));
-    for (double y : {base, top})
-        clearBand(surface, labelRight - blankWidth, y - labelHeight / 2, labelRight,
-                  y + labelHeight / 2);
+    const QString titleStart = QStringLiteral("Azimuth Histogram - Point Count = ");
+    const QString title = layout.onPaper ? QStringLiteral("Azimuth Histogram")
+                                         : titleStart + QString::number(pointCount);
+    const double titleY = top - 1.2 * surface.textHeight(QStringLiteral("Azimuth Histogram"));
+    const QString middleLabel = QStringLiteral("# Points");
+    // A change of the number of bins draws the histogram again over the last one on the
+    // screen (a page is drawn once, on blank paper). The title and the labels are cleared
+    // first, as wide as they can ever be: text printed over itself grows bolder, and the digits
+    // of a wider scale would stand beside a narrower one ("2000" then "200" would read "2200").
+    if (!layout.onPaper) {
+        const double titleWidth =
+            std::max(surface.textWidth(title),
+                     surface.textWidth(titleStart + QString::number(kMaxReadings)));
+        clearBand(surface, frame.azimuthZeroX - titleWidth / 2, titleY,
+                  frame.azimuthZeroX + titleWidth / 2, titleY + surface.textHeight(title));
+        double labelWidth = surface.textWidth(middleLabel);
+        for (int scale = 1; scale <= histogramScale(kMaxReadings);
+             scale = histogramScale(scale + 1))
+            labelWidth = std::max(labelWidth, surface.textWidth(formatPattern(scale, u"####0")));
+        const double labelRight = frame.left() - surface.textWidth(QStringLiteral("0")) / 1.5;
+        const double labelHeight = surface.textHeight(QStringLiteral("0"));
+        clearBand(surface, labelRight - labelWidth, top - labelHeight / 2, labelRight,
+                  base + labelHeight / 2);
+    }
+    printCentredOn(surface, frame.azimuthZeroX, titleY, title);
     printLeftLabel(surface, frame.left(), base, QStringLiteral("0"));
     printLeftLabel(surface, frame.left(), top, formatPattern(scaleTop, u"####0"));
-    printLeftLabel(surface, frame.left(), (top + base) / 2, QStringLiteral("# Points"));
+    printLeftLabel(surface, frame.left(), (top + base) / 2, middleLabel);
 
     surface.fillColor = rgb(255, 0, 0);
     const double binWidth = frame.twipsPerAzimuthDegree * 360 / bins;

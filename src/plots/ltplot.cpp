@@ -47,13 +47,20 @@ void drawTrack(Surface &surface, const Project &project, const LtFrame &frame, T
     const double bottom = frame.bottom();
     const double h = surface.textHeight(kDigits);
 
-    for (double tick = axis.firstTick; tick <= axis.lastTick; tick += axis.tickStep)
-        surface.line(centre - frame.halfTrack, frame.y(tick), centre + frame.halfTrack,
-                     frame.y(tick));
-    // One column of depth labels serves both tracks: it stands left of the transverse one.
-    if (track == Track::Transverse)
-        for (double tick = axis.firstTick; tick <= axis.lastTick; tick += axis.tickStep)
-            printDepthLabel(surface, tick, frame.margin(), frame.y(tick));
+    const int ticks = axis.tickCount();
+    for (int k = 0; k < ticks; ++k)
+        surface.line(centre - frame.halfTrack, frame.y(axis.tick(k)), centre + frame.halfTrack,
+                     frame.y(axis.tick(k)));
+    // One column of depth labels serves both tracks: it stands left of the transverse one,
+    // and left of the dip-scale label over the track's left edge, which reaches down to the
+    // first tick beside the first depth label: the minus of "-90" would be lost under it.
+    if (track == Track::Transverse) {
+        double labelsEnd = frame.margin();
+        withFontSize(surface, 7,
+                     [&] { labelsEnd -= surface.textWidth(formatPattern(-limit, u"####0")) / 2; });
+        for (int k = 0; k < ticks; ++k)
+            printDepthLabel(surface, axis.tick(k), labelsEnd, frame.y(axis.tick(k)));
+    }
 
     const int interval = ltDipInterval(limit);
     for (int dip = -limit; dip <= limit; dip += interval) {

@@ -67,9 +67,9 @@ void printHeader(Surface &surface, const Project &project, const QString &datePl
     printAt(surface, kHeaderX, kHeaderY + 2.7 * h, well.text[WellInfo::Field::Comments]);
     printAt(surface, kHeaderX, kHeaderY + 3.6 * h, wellElevationLine(well, QStringLiteral("   ")));
     printAt(surface, kHeaderX, kHeaderY + 4.5 * h,
-            QStringLiteral("Measurement Units: ") +
-                (well.units == Units::Metric ? QStringLiteral("Metric")
-                                             : QStringLiteral("English")));
+            QStringLiteral("Measurement Units: ") + (well.units == Units::Metric
+                                                         ? QStringLiteral("Metric")
+                                                         : QStringLiteral("English")));
     printAt(surface, kHeaderX, kHeaderY + 5.4 * h, QStringLiteral("Date plotted: ") + datePlotted);
 }
 
@@ -164,9 +164,8 @@ constexpr LtLayout kPageLt{.axisTop = kPageDepthTop,
 
 void printMontage(Surface &surface, const Project &project, const QString &smoothing)
 {
-    printDad(surface, project,
-             pageDepthAxis(project.window, kPageDepthTop, kMontageDepthLength), kMontageDad,
-             smoothing);
+    printDad(surface, project, pageDepthAxis(project.window, kPageDepthTop, kMontageDepthLength),
+             kMontageDad, smoothing);
     drawTangentPlot(surface, project, smoothing, kMontageTangent);
     drawDvaPlot(surface, project, smoothing, kMontageDva);
     printNotice(surface, kMontageDva.azimuthZeroX - 180 * kMontageDva.twipsPerAzimuthDegree,
@@ -180,8 +179,7 @@ void printDadPage(Surface &surface, const Project &project, const QString &smoot
 {
     const DepthAxis axis = pageDepthAxis(project.window, kPageDepthTop, kPageDepthLength);
     printDad(surface, project, axis, kPageDad, smoothing);
-    printNotice(surface, kPageDad.dipTrackLeft,
-                axis.y(axis.lastTick) + 1.5 * digitHeight(surface));
+    printNotice(surface, kPageDad.dipTrackLeft, axis.y(axis.lastTick) + 1.5 * digitHeight(surface));
 }
 
 void printDvaPage(Surface &surface, const Project &project, const QString &smoothing)
@@ -210,9 +208,8 @@ void printLtPage(Surface &surface, const Project &project, const QString &smooth
 void drawPrintedPage(Surface &surface, const Project &project, PrintPage page,
                      const QString &datePlotted)
 {
-    const QString smoothing = project.smoothingOn
-                                  ? smoothingCaption(project.smoothing, project.well.units)
-                                  : QString();
+    const QString smoothing =
+        project.smoothingOn ? smoothingCaption(project.smoothing, project.well.units) : QString();
     printHeader(surface, project, datePlotted);
     switch (page) {
     case PrintPage::Montage:

@@ -73,10 +73,10 @@ TEST(FoldFit, RecoversTheFoldOfItsOwnCurve)
         double l, p, v;
     };
     const Case cases[] = {
-        {30, 20, 0},  // cylindrical
-        {5, 15, 30},  // normal conical, L just east of north
+        {30, 20, 0},    // cylindrical
+        {5, 15, 30},    // normal conical, L just east of north
         {355, 10, -30}, // reverse conical, L just west of north
-        {120, 2, 0},  // a plunge near 0
+        {120, 2, 0},    // a plunge near 0
         {250, 35, 20},
     };
     for (const Case &c : cases) {
@@ -154,7 +154,8 @@ TEST(FoldFit, DegenerateReadingsGiveAReasonAndNoNumbers)
         {"none", {}, FoldFit::Status::TooFewReadings},
         {"two", {{10, 20}, {30, 40}}, FoldFit::Status::TooFewReadings},
         {"identical", {{25, 25, 25, 25}, {80, 80, 80, 80}}, FoldFit::Status::NoAxis},
-        {"one cluster", {{20, 21, 19, 20, 20.5}, {100, 100, 101, 99, 100}},
+        {"one cluster",
+         {{20, 21, 19, 20, 20.5}, {100, 100, 101, 99, 100}},
          FoldFit::Status::NoAxis},
         {"horizontal", {{0, 0, 0}, {0, 90, 200}}, FoldFit::Status::NoAxis},
     };
@@ -167,6 +168,21 @@ TEST(FoldFit, DegenerateReadingsGiveAReasonAndNoNumbers)
         EXPECT_TRUE(allFinite(fits.cylindrical));
         EXPECT_TRUE(allFinite(fits.conical));
     }
+}
+
+TEST(FoldFit, ConeRoundAClusterIsNoFold)
+{
+    // Beds of 10 degrees dipping towards azimuths 0 to 120: their poles lie on a small circle
+    // round the vertical, which a cone of 10 degrees (a vertex of -160) fits exactly.
+    Readings arc;
+    for (int azimuth = 0; azimuth <= 120; azimuth += 5) {
+        arc.dips.push_back(10);
+        arc.azimuths.push_back(azimuth);
+    }
+    const FoldFits fits = fitFold(arc.dips, arc.azimuths);
+    ASSERT_TRUE(fits.cylindrical.fitted());
+    EXPECT_EQ(fits.conical.status, FoldFit::Status::NoCone);
+    EXPECT_FALSE(foldFitProblem(fits.conical).isEmpty());
 }
 
 TEST(FoldFit, PolesOfOneGreatCircleAreAnExactCylinder)
@@ -243,10 +259,9 @@ TEST(FoldFit, ModelAndTableForScripts)
     fits.cylindrical.longitudinalError = 1.25;
     fits.conical.status = FoldFit::Status::NotConverged;
     fits.conical.readingCount = 40;
-    EXPECT_EQ(foldFitTable(fits),
-              QStringLiteral("model L P V L95 P95 V95 rms n\n"
-                             "cylindrical 359.97 12.35 -0.04 1.25 - - 2.50 40\n"
-                             "conical - - - - - - - 40\n"));
+    EXPECT_EQ(foldFitTable(fits), QStringLiteral("model L P V L95 P95 V95 rms n\n"
+                                                 "cylindrical 359.97 12.35 -0.04 1.25 - - 2.50 40\n"
+                                                 "conical - - - - - - - 40\n"));
 }
 
 } // namespace

@@ -250,6 +250,44 @@ TEST(Smoothing, WindowLengthsTheDialogAccepts)
         EXPECT_FALSE(isValidWindowLength(QString::fromLatin1(bad))) << bad;
 }
 
+TEST(Smoothing, EveryWindowLengthTheDialogTakesIsOneSmoothingApplies)
+{
+    // What the dialog and the command line take, smoothing must apply, or the captions would
+    // name a smoothing that is not in force; a point window too long to count is refused
+    // beforehand, since smoothing stops on it.
+    using Fault = WindowLengthFault;
+    const struct
+    {
+        bool depthWindow;
+        const char *length;
+        Fault fault;
+    } cases[] = {
+        {false, "5", Fault::None},
+        {false, "65535", Fault::None},
+        {false, "65535.5", Fault::TooManyPoints},
+        {false, "65536", Fault::TooManyPoints},
+        {false, "1e300", Fault::TooManyPoints},
+        {true, "1e300", Fault::None},
+        {true, "0.001", Fault::None},
+        {false, "0", Fault::NotPositive},
+        {true, "-3", Fault::NotPositive},
+        {true, "ten", Fault::NotPositive},
+    };
+    for (const auto &c : cases) {
+        const QString length = QString::fromLatin1(c.length);
+        EXPECT_EQ(windowLengthFault(length, c.depthWindow), c.fault)
+            << c.length << (c.depthWindow ? " depth" : " point");
+        DipDataSet data = readings({{1000, 10, 40}, {1001, 20, 60}, {1002, 30, 80}});
+        const bool applied = smoothData(data, params(false, c.depthWindow, c.length));
+        if (c.fault == Fault::None) {
+            EXPECT_TRUE(applied) << c.length;
+        }
+    }
+    // The first length smoothing stops on is one the dialog refuses.
+    DipDataSet data = readings({{1000, 10, 40}, {1001, 20, 60}});
+    EXPECT_FALSE(smoothData(data, params(false, false, "65536")));
+}
+
 TEST(Smoothing, TheMedianFollowsTheWindowDownAWholeWell)
 {
     // A well long enough for the median's window to move many times, with readings that fail

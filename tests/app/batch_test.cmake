@@ -11,6 +11,7 @@ function(run)
     execute_process(COMMAND "${STRATIVA}" ${ARGN}
         RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
     set(status "${status}" PARENT_SCOPE)
+    set(out "${out}" PARENT_SCOPE)
     set(err "${err}" PARENT_SCOPE)
 endfunction()
 
@@ -42,13 +43,19 @@ elseif(CASE STREQUAL "export_smoothed")
     # The filtered rows carry the smoothed values; every reading keeps the values as read.
     export_matches(smoothed.txt export_smoothed.txt
         "${DATA}/small.dip" "${OUT}/smoothed.txt" --filtered --smooth mean,point,3)
-    export_matches(all.txt export_small.txt
-        "${DATA}/small.dip" "${OUT}/all.txt" --smooth median,depth,100)
+    # Choosing a filter or a smoothing asks for the readings that pass, with the values shown:
+    # the options imply --filtered rather than being dropped from an export of every reading.
+    export_matches(implied.txt export_smoothed.txt
+        "${DATA}/small.dip" "${OUT}/implied.txt" --smooth mean,point,3)
+    export_matches(implied_filter.txt export_filtered_comma.txt
+        "${DATA}/small.dip" "${OUT}/implied_filter.txt" --comma
+        --quality A,B,D --dip 0.5,12 --azimuth -115,-0.5)
 elseif(CASE STREQUAL "export_bad_options")
     # Each bad value is named on stderr, gives status 2 and writes nothing.
     foreach(case
             "--smooth;median,depth,abc;--smooth takes"
             "--smooth;median,depth,0;--smooth takes"
+            "--smooth;mean,point,1e300;--smooth takes"
             "--smooth;mode,point,5;--smooth takes"
             "--quality;a,C;--quality takes"
             "--quality;All,A;--quality takes"
@@ -145,6 +152,24 @@ elseif(CASE STREQUAL "print")
     if(NOT status EQUAL 1 OR NOT err MATCHES "Cannot write .*gone/out.pdf")
         message(FATAL_ERROR "an unwritable PDF gave status ${status}, stderr: ${err}")
     endif()
+elseif(CASE STREQUAL "fit")
+    # The four readings of small.dip define a cylinder; the table has a header and a line for
+    # each model, eight numbers or dashes after the name.
+    string(REPEAT " [-0-9.]+" 7 seven)
+    run(--fit "${DATA}/small.dip")
+    if(NOT status EQUAL 0 OR NOT out MATCHES
+       "^model L P V L95 P95 V95 rms n\ncylindrical${seven} 4\nconical${seven} 4\n$")
+        message(FATAL_ERROR "--fit gave status ${status}, stdout: ${out} stderr: ${err}")
+    endif()
+    # Two readings in the window: no fit, said on standard error.
+    run(--fit "${DATA}/small.dip" --window 1250,1275)
+    if(NOT status EQUAL 1 OR NOT out STREQUAL "" OR NOT err MATCHES "At least three readings")
+        message(FATAL_ERROR "--fit of two readings gave status ${status}: ${out} ${err}")
+    endif()
+    run(--fit "${DATA}/small.dip" "${OUT}/extra")
+    if(NOT status EQUAL 2 OR NOT err MATCHES "--fit IN")
+        message(FATAL_ERROR "--fit with two files gave status ${status}, stderr: ${err}")
+    endif()
 elseif(CASE STREQUAL "invalid_input")
     foreach(mode --export --render --print)
         run(${mode} "${DATA}/words.txt" "${OUT}/result")
@@ -153,6 +178,87 @@ elseif(CASE STREQUAL "invalid_input")
         endif()
         if(EXISTS "${OUT}/result" AND NOT mode STREQUAL "--render")
             message(FATAL_ERROR "a refused import still wrote its output")
+        endif()
+    endforeach()
+    # A file that cannot be read at all is named with the system's reason, not taken for one of
+    # the wrong kind: a missing dip file or project, a folder, a missing horizon file.
+    file(MAKE_DIRECTORY "${OUT}/folder.dip")
+    foreach(case
+            "--export;${OUT}/missing.dip;No such file"
+            "--save-project;${OUT}/missing.svp;No such file"
+            "--render;${OUT}/missing.dip;No such file"
+            "--print;${OUT}/missing.dip;No such file"
+            "--export;${OUT}/folder.dip;directory")
+        list(GET case 0 mode)
+        list(GET case 1 in)
+        list(GET case 2 reason)
+        run(${mode} "${in}" "${OUT}/result")
+        if(NOT status EQUAL 1 OR NOT err MATCHES "Cannot read ${in}: [^\n]*${reason}"
+           OR err MATCHES "not a valid")
+            message(FATAL_ERROR "${mode} ${in}: status ${status}, stderr: ${err}")
+        endif()
+        if(EXISTS "${OUT}/result" AND NOT mode STREQUAL "--render")
+            message(FATAL_ERROR "${mode} of an unreadable file still wrote its output")
+        endif()
+    endforeach()
+    run(--save-project "${DATA}/small.dip" "${OUT}/result" --horizons "${OUT}/missing.hor")
+    if(NOT status EQUAL 1 OR NOT err MATCHES "Cannot read ${OUT}/missing.hor: No such file"
+       OR EXISTS "${OUT}/result")
+        message(FATAL_ERROR "a missing horizon file gave status ${status}, stderr: ${err}")
+    endif()
+elseif(CASE STREQUAL "no_display")
+    # Where there is no display at all: the command line is answered all the same, the batch
+    # modes run and say nothing on success (no notice of the windowing system's), and the
+    # window says in one line that it cannot open.
+    unset(ENV{DISPLAY})
+    unset(ENV{WAYLAND_DISPLAY})
+    unset(ENV{QT_QPA_PLATFORM})
+    unset(ENV{XDG_RUNTIME_DIR})
+    function(expect expected_status what)
+        if(NOT status EQUAL expected_status)
+            message(FATAL_ERROR "${what}: status ${status}, stdout: ${stdout}, stderr: ${err}")
+        endif()
+    endfunction()
+    function(run_out)
+        execute_process(COMMAND "${STRATIVA}" ${ARGN}
+            RESULT_VARIABLE status OUTPUT_VARIABLE stdout ERROR_VARIABLE err)
+        foreach(name status stdout err)
+            set(${name} "${${name}}" PARENT_SCOPE)
+        endforeach()
+    endfunction()
+    run_out(--help)
+    expect(0 "--help")
+    if(NOT stdout MATCHES "Usage:.*--export" OR NOT err STREQUAL "")
+        message(FATAL_ERROR "--help printed stdout: ${stdout}, stderr: ${err}")
+    endif()
+    run_out(--version)
+    expect(0 "--version")
+    if(NOT stdout MATCHES "2.0")
+        message(FATAL_ERROR "--version printed ${stdout}")
+    endif()
+    foreach(arguments "--bogus" "${DATA}/small.dip;--bogus" "--export;--bogus")
+        run_out(${arguments})
+        expect(2 "${arguments}")
+        if(NOT err MATCHES "Unknown option 'bogus'")
+            message(FATAL_ERROR "${arguments} gave stderr: ${err}")
+        endif()
+    endforeach()
+    foreach(arguments "" "${DATA}/small.dip")
+        run_out(${arguments})
+        expect(1 "the window '${arguments}'")
+        if(NOT err MATCHES "^Cannot open the window: [^\n]*display[^\n]*\n$")
+            message(FATAL_ERROR "the window '${arguments}' without a display said: ${err}")
+        endif()
+    endforeach()
+    foreach(arguments
+            "--export;${DATA}/small.dip;${OUT}/small.txt"
+            "--save-project;${DATA}/small.dip;${OUT}/small.svp"
+            "--render;${DATA}/small.dip;${OUT}/shots;--fold;30,10,0"
+            "--print;${DATA}/small.dip;${OUT}/small.pdf;--pages;dad,tangent")
+        run_out(${arguments})
+        expect(0 "${arguments}")
+        if(NOT err STREQUAL "" OR NOT stdout STREQUAL "")
+            message(FATAL_ERROR "${arguments} said on success: ${stdout}${err}")
         endif()
     endforeach()
 elseif(CASE STREQUAL "save_project")
@@ -276,7 +382,7 @@ elseif(CASE STREQUAL "usage")
         message(FATAL_ERROR "--comma with --save-project gave status ${status}, stderr: ${err}")
     endif()
     run("${DATA}/small.dip" --fold 30,10,0)
-    if(NOT status EQUAL 2 OR NOT err MATCHES "go with --export, --render, --save-project or --print")
+    if(NOT status EQUAL 2 OR NOT err MATCHES "go with --export, --render, --save-project, --print or --fit")
         message(FATAL_ERROR "--fold without a batch mode gave status ${status}, stderr: ${err}")
     endif()
     foreach(option --version --help)

@@ -23,7 +23,7 @@ const QString kAnticline = QStringLiteral(STRATIVA_SAMPLES "/anticline.dip");
 const char *const kProjectItems[] = {
     "mnusaveproj", "mnusproj",   "mnugraphic",  "mnugdad",  "mnuexport",  "mnuinterp",
     "mnuwellinfo", "mnutopedit", "mnuncolors",  "mnudva",   "mnutangent", "mnufull",
-    "mnuzoom",     "mnuunzoom",  "mnulongtran", "mnuprint", "mnupreview"};
+    "mnuzoom",     "mnuunzoom",  "mnulongtran", "mnuprint", "mnupreview", "mnufitfold"};
 const char *const kGreyedTools[] = {"Toolwell", "tooldva",  "tooltan",  "toolprint",
                                     "toollong", "toolfull", "toolplus", "toolminus"};
 

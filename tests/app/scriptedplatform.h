@@ -5,6 +5,8 @@
 
 #include <QPrinter>
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <vector>
 
@@ -31,6 +33,9 @@ public:
 
     std::vector<FileDialogRequest> fileRequests;
     std::vector<MessageRequest> messages;
+    // The depth of the busy pointer when each message came up. A box shown under the
+    // hourglass fails the test: the pointer is to be the user's again before any message.
+    std::vector<int> busyAtMessage;
     std::vector<Rgb> colorRequests;
     int printerRequests = 0;
     int previews = 0;
@@ -40,6 +45,8 @@ public:
     // windows start without the missing-help warning.
     std::optional<HelpSearchPlaces> helpPlaces =
         HelpSearchPlaces{QStringLiteral(STRATIVA_HELP_FOLDER), QString()};
+    // The part of the screen left to windows; by default the whole screen the window is given.
+    std::optional<QRect> screenArea;
 
     std::optional<QString> openFileName(const FileDialogRequest &request) override
     {
@@ -54,6 +61,9 @@ public:
     Answer message(const MessageRequest &request) override
     {
         messages.push_back(request);
+        busyAtMessage.push_back(busyDepth);
+        EXPECT_EQ(busyDepth, 0) << "the busy pointer is up under the message \""
+                                << request.title.toStdString() << "\"";
         if (request.buttons == MessageButtons::Ok && messageAnswers.empty())
             return Answer::Ok;
         return next(messageAnswers, "message");
@@ -87,6 +97,7 @@ public:
     void beep() override { ++beeps; }
     SettingsStore &settings() override { return store; }
     std::optional<HelpSearchPlaces> helpSearchPlaces() override { return helpPlaces; }
+    std::optional<QRect> availableScreenArea() override { return screenArea; }
 
 private:
     template <typename T> static T next(std::deque<T> &queue, const char *what)

@@ -1,15 +1,21 @@
 #include "dipmainfixture.h"
 
+#include "app/dvaform.h"
 #include "app/foldviews.h"
+#include "app/ltplotform.h"
 #include "app/surfaceview.h"
 #include "app/tanform.h"
 #include "dialogs/limitsform.h"
 #include "plots/dadplot.h"
+#include "plots/dvaplot.h"
 
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+
+#include <cmath>
 
 using namespace strativa;
 
@@ -149,13 +155,17 @@ TEST_F(DepthTrackTest, RubberBandAndMarkersUseTheNotXorPen)
     move(Qt::LeftButton, 1500, yOf(4100)); // the band shrinks back to a line at the anchor
     move(Qt::LeftButton, 1500, yOf(4210));
     const QImage &band = window.dadSurface().image();
-    const int row = int(yOf(4210) / kTwipsPerPixel);
+    // The surface puts a y in twips on the nearest pixel row.
+    const auto rowOf = [this](double depth) {
+        return int(std::lround(yOf(depth) / kTwipsPerPixel));
+    };
+    const int row = rowOf(4210);
     const int column = int(3000 / kTwipsPerPixel); // clear of the grid lines
     EXPECT_EQ(band.pixelColor(column, row), QColor(128, 0, 0)) << "dark red over white";
     // Over the black depth grid line at the anchor the band shows the inverse.
-    EXPECT_EQ(band.pixelColor(column, int(yOf(4100) / kTwipsPerPixel)), QColor(127, 255, 255));
+    EXPECT_EQ(band.pixelColor(column, rowOf(4100)), QColor(127, 255, 255));
     // The rows between keep the display: the band is an outline.
-    EXPECT_EQ(band.pixelColor(column, int(yOf(4155) / kTwipsPerPixel)), QColor(Qt::white));
+    EXPECT_EQ(band.pixelColor(column, rowOf(4155)), QColor(Qt::white));
 }
 
 TEST_F(DepthTrackTest, BoundaryDragMovesTheNearestInnerBoundaryOnly)
@@ -248,6 +258,49 @@ TEST_F(DepthTrackTest, DoubleClickOnTheDipScaleOpensTheLimitsAtTheRelease)
     EXPECT_TRUE(limits->isVisible());
     EXPECT_FALSE(limits->isModal());
     EXPECT_EQ(limits->windowTitle(), QStringLiteral("Set Dip Limits for Plots"));
+}
+
+TEST_F(DepthTrackTest, OnlyALeftDoubleClickOpensTheDipLimits)
+{
+    FoldViews &views = window.foldViews();
+    views.mnudva_Click();
+    views.mnutangent_Click();
+    views.mnulongtran_Click();
+    const DvaFrame dva = dvaFrame(views.dva()->Picture2->surface(), project.display.dvaLimit);
+    const auto limitsShown = [this] {
+        const LIMITSFORM *form = window.findChild<LIMITSFORM *>();
+        return form && form->isVisible();
+    };
+    const struct
+    {
+        const char *what;
+        SurfaceView *view;
+        QPointF twips;
+    } places[] = {
+        {"above the depth display's dip track", picture3, {1500, 1050}},
+        {"left of the DvA plot's dip scale", views.dva()->Picture2, {dva.left() - 300, dva.y(45)}},
+        {"outside the tangent plot's limit circle", views.tangent()->Picture2, {200, 200}},
+        {"above the tracks of the longitudinal and transverse plot",
+         views.longTrans()->Picture2,
+         {1500, 1305}},
+    };
+    // The events of a double click as the window system delivers them.
+    const auto doubleClick = [](QWidget *view, Qt::MouseButton button, QPoint pixel) {
+        QTest::mouseClick(view, button, {}, pixel);
+        QTest::mouseDClick(view, button, {}, pixel);
+        QTest::mouseRelease(view, button, {}, pixel);
+    };
+    for (const auto &place : places) {
+        SCOPED_TRACE(place.what);
+        const QPoint pixel = (place.twips / kTwipsPerPixel).toPoint();
+        doubleClick(place.view, Qt::RightButton, pixel);
+        // The right button's pop-up menu, where it has one, is not the question here.
+        window.findChild<QMenu *>(QStringLiteral("mnuoptions"))->hide();
+        EXPECT_FALSE(limitsShown());
+        doubleClick(place.view, Qt::LeftButton, pixel);
+        EXPECT_TRUE(limitsShown());
+        window.limitsForm()->CancelButton->click();
+    }
 }
 
 TEST_F(DepthTrackTest, LimitsDialogKeepsOrAppliesTheChoices)

@@ -1,4 +1,8 @@
 #include "dipmainfixture.h"
+#include "testfiles.h"
+
+#include "app/surfaceview.h"
+#include "plots/dadplot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -7,6 +11,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,8 +21,9 @@ using namespace strativa;
 TEST_F(DipmainTest, StartsWithoutAProject)
 {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Strativa SCAT Analysis"));
-    EXPECT_EQ(window.pos(), QPoint(0, 0));
-    EXPECT_EQ(window.height(), 1024);
+    // The window, frame included, takes the screen's height at its top left.
+    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(window.frameGeometry().height(), 1024);
     EXPECT_FALSE(projectCommandsEnabled());
     EXPECT_FALSE(item("mnugdva")->isEnabled());
     for (const char *name : {"toolnew", "toolopen", "toolsave", "ToolHelp"})
@@ -33,6 +39,58 @@ TEST_F(DipmainTest, StartsWithoutAProject)
     EXPECT_TRUE(item("mnu18bin")->isChecked());
     EXPECT_TRUE(item("mnu8")->isChecked());
     EXPECT_FALSE(item("mnu10t")->isChecked());
+}
+
+TEST_F(DipmainTest, TheInformationPanelSaysHowToStartUntilAProjectIsLoaded)
+{
+    auto *hint = window.findChild<QLabel *>(QStringLiteral("StartHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), QStringLiteral("Choose File ▸ New Project to import a dip file, or "
+                                           "File ▸ Open Project."));
+    // The hint stays inside the panel.
+    const QWidget *panel = window.findChild<QWidget *>(QStringLiteral("Picture1"));
+    EXPECT_TRUE(panel->rect().contains(hint->geometry())) << hint->geometry().width();
+
+    // A button's description takes its place while it is up, and gives it back.
+    auto *label1 = window.findChild<QLabel *>(QStringLiteral("Label1"));
+    QTest::mouseMove(tool("toolnew"), QPoint(5, 5));
+    QTest::qWait(250);
+    EXPECT_TRUE(label1->isVisible());
+    EXPECT_FALSE(hint->isVisible());
+    QTest::mousePress(tool("toolnew"), Qt::LeftButton);
+    EXPECT_TRUE(hint->isVisible());
+
+    // A refused file leaves no project, and the hint; a loaded one takes it away for good.
+    platform.fileAnswers.push_back(kWords);
+    QTest::mouseRelease(tool("toolnew"), Qt::LeftButton);
+    EXPECT_TRUE(hint->isVisible());
+    newProject(kSmall);
+    EXPECT_FALSE(hint->isVisible());
+    QTest::mouseMove(tool("toolnew"), QPoint(5, 5));
+    QTest::qWait(250);
+    QTest::mousePress(tool("toolnew"), Qt::LeftButton);
+    EXPECT_FALSE(hint->isVisible());
+}
+
+TEST_F(DipmainTest, ANewProjectClearsThePreviousWellsReadout)
+{
+    newProject(kSmall);
+    auto *picture3 = window.findChild<SurfaceView *>(QStringLiteral("Picture3"));
+    emit picture3->mouseMove(Qt::NoButton, kDipTrackLeft + 720,
+                             window.depthAxis().y(project.data.depth.front()));
+    const auto shown = [&](const char *name) {
+        const auto *label = window.findChild<QLabel *>(QString::fromLatin1(name));
+        return label->isVisible() ? label->text() : QString();
+    };
+    ASSERT_EQ(shown("Label4"), QStringLiteral("Depth ="));
+    ASSERT_FALSE(shown("Label2").isEmpty());
+
+    // The pointer went to the menu bar for New Project: nothing of the old well stays.
+    project.projectChanged = false;
+    newProject(kAnticline);
+    for (const char *name : {"Label2", "Label3", "Label4", "Label5"})
+        EXPECT_EQ(shown(name), QString()) << name;
 }
 
 TEST_F(DipmainTest, MenusCarryTheirCaptionsInOrder)
@@ -108,24 +166,63 @@ TEST_F(DipmainTest, CancelledDialogBeepsAndKeepsTheProject)
 
 TEST_F(DipmainTest, RefusedFileKeepsThePreviousProjectOnScreen)
 {
+    // With no project yet, a refused file leaves the commands as they were: disabled.
+    newProject(kWords);
+    EXPECT_FALSE(projectCommandsEnabled());
+    EXPECT_FALSE(project.loaded);
+
     newProject(kSmall);
     project.projectChanged = false;
     const QImage shown = window.dadSurface().image().copy();
     for (const QString &bad : {kWords, QStringLiteral("/no/such/file.dip")}) {
         platform.messages.clear();
+        platform.busyAtMessage.clear();
         newProject(bad);
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].title, QStringLiteral("Open Data File"));
         EXPECT_EQ(platform.messages[0].text,
                   QStringLiteral("This is not a valid Strativa data file."));
         EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
-        EXPECT_FALSE(projectCommandsEnabled());
+        // The pointer is the user's while the message is up.
+        EXPECT_EQ(platform.busyAtMessage, std::vector<int>{0});
+        // The well on screen is still the open project, with its commands.
+        EXPECT_TRUE(projectCommandsEnabled());
+        EXPECT_TRUE(project.loaded);
         EXPECT_EQ(project.data.count(), 4);
         EXPECT_EQ(project.projectFileName, kSmall);
         EXPECT_EQ(window.dadSurface().image(), shown);
     }
-    EXPECT_EQ(platform.beeps, 2);
+    EXPECT_EQ(platform.beeps, 3);
     EXPECT_EQ(platform.busyDepth, 0);
+
+    // And it answers the commands as before the refusal.
+    item("mnutadpoles")->trigger();
+    EXPECT_NE(window.dadSurface().image(), shown);
+    item("mnutadpoles")->trigger();
+    EXPECT_EQ(window.dadSurface().image(), shown);
+    window.resize(window.width(), window.height() - 40);
+    QApplication::processEvents();
+    EXPECT_GT(colouredPixels(), 20) << "a resize blanked the display";
+}
+
+TEST(DipmainPlacement, TakesTheScreenAreaLeftToWindowsFrameIncluded)
+{
+    // A task bar 40 pixels high along the top or the bottom of a 1280 x 1024 screen.
+    for (const QRect area : {QRect(0, 40, 1280, 984), QRect(0, 0, 1280, 984)}) {
+        SCOPED_TRACE(area.top());
+        Project project;
+        ScriptedPlatform platform;
+        platform.screenArea = area;
+        Dipmain window(project, platform, QSize(1280, 1024));
+        window.show();
+        QApplication::processEvents();
+        const QRect framed = window.frameGeometry();
+        EXPECT_EQ(framed.topLeft(), area.topLeft());
+        EXPECT_EQ(framed.height(), area.height());
+        // The information panel lies wholly inside the area, clear of the task bar.
+        const auto *panel = window.findChild<QWidget *>(QStringLiteral("Picture1"));
+        EXPECT_LE(panel->mapToGlobal(QPoint(0, panel->height())).y(), area.bottom() + 1);
+    }
 }
 
 TEST_F(DipmainTest, ToolbarButtonsPressAndRelease)
@@ -210,6 +307,26 @@ TEST_F(DipmainTest, ResizeKeepsTheDepthWindow)
     EXPECT_NEAR(project.window.top, 4100, 1e-6);
     EXPECT_NEAR(project.window.bottom, 4200, 1e-6);
     EXPECT_EQ(window.dadSurface().pixelSize().height(), window.centralWidget()->height());
+}
+
+TEST_F(DipmainTest, ReplotKeepsTheReadingsOnTheWindowEdges)
+{
+    // On a display 423 pixels high the bottom of 950 to 3927.6, read back from its marker,
+    // came out a unit in the last place short, and the deepest reading left every display.
+    QTemporaryDir dir;
+    const QString dip = dir.filePath(QStringLiteral("edges.dip"));
+    writeFile(dip, "950.0 10 90 A\r\n2000 20 120 B\r\n3927.6 30 200 A\r\n");
+    newProject(dip);
+    const int frame = window.height() - window.centralWidget()->height();
+    window.resize(window.width(), 423 + frame);
+    QApplication::processEvents();
+    ASSERT_EQ(window.centralWidget()->height(), 423);
+    for (int replot = 0; replot < 3; ++replot) {
+        item("mnureplot")->trigger();
+        EXPECT_EQ(project.window.top, 950);
+        EXPECT_EQ(project.window.bottom, 3927.6);
+        EXPECT_EQ(readingRange(project.data, project.window), std::make_pair(0, 3));
+    }
 }
 
 TEST_F(DipmainTest, ScrollingMovesTheWindowByTicks)

@@ -3,6 +3,8 @@
 #include "app/dipmain.h"
 #include "app/dvaform.h"
 #include "app/foldviews.h"
+#include "app/ltplotform.h"
+#include "app/plotwindow.h"
 #include "app/tanform.h"
 #include "dialogs/limitsform.h"
 #include "dialogs/ltvalueform.h"
@@ -12,10 +14,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace strativa;
 
@@ -172,6 +176,138 @@ TEST_F(FoldViewsTest, FoldDialogRefusesAValueThatIsNoNumber)
     EXPECT_TRUE(project.projectChanged);
 }
 
+TEST(PlotWindowPlace, BesideTheMainWindowAndTheOpenPlotsAsFarAsTheScreenAllows)
+{
+    using Open = std::vector<std::pair<int, int>>;
+    const struct
+    {
+        const char *what;
+        int areaRight;
+        int width;
+        Open open;
+        int left;
+    } cases[] = {
+        {"none open", 1280, 400, {}, 400},
+        {"after the one open", 1920, 468, {{400, 800}}, 800},
+        {"after the rightmost", 1920, 400, {{800, 1268}, {400, 800}}, 1268},
+        {"in a gap that one closing left", 1920, 400, {{800, 1268}}, 400},
+        {"too narrow: against the edge, covering least", 1280, 400, {{400, 800}, {800, 1268}}, 880},
+        {"covering as much anywhere: furthest right", 1272, 400, {{400, 800}, {800, 1272}}, 872},
+        {"narrower than the window: over the main window", 700, 400, {}, 300},
+        {"a window moved over the main window is no place to start from",
+         1920,
+         400,
+         {{100, 350}},
+         400},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(plotWindowLeft(400, 0, c.areaRight, c.width, c.open), c.left) << c.what;
+}
+
+TEST_F(FoldViewsTest, PlotWindowsOpenSideBySide)
+{
+    // On a wide screen the three plots stand in a row right of the main window; on the
+    // 1280-pixel screen of the fixture the last one overlaps, but stays on the screen.
+    for (const int screenWidth : {1920, 1280}) {
+        platform.screenArea = QRect(0, 0, screenWidth, 1024);
+        for (PlotWindow *plot : std::initializer_list<PlotWindow *>{&dva(), &tangent(),
+                                                                    window.foldViews().longTrans()})
+            plot->close();
+        window.mnudva_Click();
+        window.mnutangent_Click();
+        window.mnulongtran_Click();
+        const QRect dvaPlace = window.foldViews().dva()->frameGeometry();
+        const QRect tanPlace = window.foldViews().tangent()->frameGeometry();
+        const QRect ltPlace = window.foldViews().longTrans()->frameGeometry();
+        EXPECT_EQ(dvaPlace.left(), window.frameGeometry().right() + 1) << screenWidth;
+        EXPECT_EQ(tanPlace.left(), dvaPlace.right() + 1) << screenWidth;
+        if (screenWidth == 1920) {
+            EXPECT_EQ(ltPlace.left(), tanPlace.right() + 1);
+        } else {
+            EXPECT_EQ(ltPlace.right(), screenWidth - 1);
+            EXPECT_GT(ltPlace.left(), tanPlace.left());
+        }
+        for (const QRect &place : {dvaPlace, tanPlace, ltPlace})
+            EXPECT_EQ(place.top(), 0);
+    }
+}
+
+TEST_F(FoldViewsTest, ChoosingAnOpenPlotBringsItToTheFront)
+{
+    const struct
+    {
+        void (Dipmain::*command)();
+        std::function<PlotWindow *()> plot;
+    } plots[] = {
+        {&Dipmain::mnudva_Click, [&] { return window.foldViews().dva(); }},
+        {&Dipmain::mnutangent_Click, [&] { return window.foldViews().tangent(); }},
+        {&Dipmain::mnulongtran_Click, [&] { return window.foldViews().longTrans(); }},
+    };
+    for (const auto &p : plots)
+        (window.*p.command)();
+    for (const auto &p : plots) {
+        // Another window is in front: the main window, or a plot that was minimised.
+        window.activateWindow();
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::activeWindow(), p.plot());
+        (window.*p.command)();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), p.plot()) << p.plot()->objectName().toStdString();
+
+        p.plot()->showMinimized();
+        (window.*p.command)();
+        EXPECT_FALSE(p.plot()->isMinimized()) << p.plot()->objectName().toStdString();
+    }
+}
+
+TEST_F(FoldViewsTest, FoldDialogRefusesAValueOutsideItsRange)
+{
+    // Beyond its range a value makes no fold: the curve degenerates. The message names the
+    // field, and the model and the dialog stay as they were.
+    const FoldModel fold = project.fold;
+    window.mnuLTPlunge_Click();
+    ltvalueform &dialog = *window.foldViews().foldDialog();
+    const struct
+    {
+        const char *l, *p, *v;
+        const char *message; // nothing: taken
+    } cases[] = {
+        {"400", "10", "0", "Longitudinal Direction must be from 0 to 360."},
+        {"-1", "10", "0", "Longitudinal Direction must be from 0 to 360."},
+        {"30", "95", "0", "Plunge must be from 0 to 90."},
+        {"30", "-5", "0", "Plunge must be from 0 to 90."},
+        {"30", "10", "200", "Vertex Angle must be greater than -180 and less than 180."},
+        {"30", "10", "-180", "Vertex Angle must be greater than -180 and less than 180."},
+        {"30", "10", "180", "Vertex Angle must be greater than -180 and less than 180."},
+        {"360", "90", "-179.5", nullptr},
+        {"0", "0", "179.5", nullptr},
+    };
+    for (const auto &c : cases) {
+        platform.messages.clear();
+        dialog.show();
+        dialog.Text1->setText(QString::fromLatin1(c.l));
+        dialog.Text3->setText(QString::fromLatin1(c.p));
+        dialog.Text2->setText(QString::fromLatin1(c.v));
+        const bool applied = window.foldViews().applyFoldModel();
+        const std::string values = std::string(c.l) + " " + c.p + " " + c.v;
+        if (!c.message) {
+            EXPECT_TRUE(applied) << values;
+            EXPECT_TRUE(platform.messages.empty()) << values;
+            EXPECT_EQ(project.fold.vertex, Loose(QString::fromLatin1(c.v)));
+            project.fold = fold;
+            continue;
+        }
+        EXPECT_FALSE(applied) << values;
+        ASSERT_EQ(platform.messages.size(), 1u) << values;
+        EXPECT_EQ(platform.messages[0].title, QStringLiteral("Define L, Plunge and Vertex"));
+        EXPECT_EQ(platform.messages[0].text, QString::fromLatin1(c.message));
+        EXPECT_EQ(project.fold.longitudinal, fold.longitudinal) << values;
+        EXPECT_EQ(project.fold.plunge, fold.plunge) << values;
+        EXPECT_EQ(project.fold.vertex, fold.vertex) << values;
+        EXPECT_TRUE(dialog.isVisible()) << values;
+    }
+}
+
 TEST_F(FoldViewsTest, ModelFromTheDialogMovesTheDvaCurve)
 {
     dvaform &plot = dva();
@@ -203,6 +339,60 @@ TEST_F(FoldViewsTest, CurvesSwitchOffAndOn)
     EXPECT_TRUE(item("mnucurves")->isChecked());
     EXPECT_FALSE(dvaPlot.overlay().empty());
     EXPECT_FALSE(tanPlot.overlay().empty());
+}
+
+TEST_F(FoldViewsTest, EveryChangeOfTheCurvesMarksTheProjectChanged)
+{
+    // The curves' switch, their width and the fold model are saved in the project file.
+    dvaform &dvaPlot = dva();
+    tanform &tanPlot = tangent();
+    ASSERT_TRUE(project.display.showCurves);
+    const DvaFrame dvaAt = dvaFrame(dvaPlot.Picture2->surface(), 90);
+    const TangentFrame tanAt = tangentFrame(tanPlot.Picture2->surface(), 45);
+    ltvalueform &dialog = *window.foldViews().foldDialog();
+    QTemporaryDir dir;
+    platform.fileAnswers.push_back(dir.filePath(QStringLiteral("well.svp")));
+    item("mnusaveproj")->trigger();
+
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        {"curves off", [&] { item("mnucurves")->trigger(); }},
+        {"curves on", [&] { item("mnucurves")->trigger(); }},
+        {"thick curves", [&] { item("mnutwidth3")->trigger(); }},
+        {"thin curves", [&] { item("mnutwidth1")->trigger(); }},
+        {"L and P dragged on the DvA plot",
+         [&] {
+             drag(dvaPlot, Qt::LeftButton, {dvaAt.x(0), dvaAt.y(30)}, {dvaAt.x(40), dvaAt.y(20)});
+         }},
+        {"V dragged on the DvA plot",
+         [&] {
+             drag(dvaPlot, Qt::RightButton, {2000, 3000}, {2120, 3000});
+         }},
+        {"L and P dragged on the tangent plot",
+         [&] {
+             drag(tanPlot, Qt::LeftButton, {tanAt.x(20, 90), tanAt.y(20, 90)},
+                  {tanAt.x(25, 120), tanAt.y(25, 120)});
+         }},
+        {"V dragged on the tangent plot",
+         [&] {
+             drag(tanPlot, Qt::RightButton, {3500, 5000}, {3600, 5000});
+         }},
+        {"the model typed in",
+         [&] {
+             window.mnuLTPlunge_Click();
+             dialog.Text1->setText(QStringLiteral("120"));
+             dialog.Command1->click();
+         }},
+    };
+    for (const auto &[what, change] : changes) {
+        SCOPED_TRACE(what);
+        item("mnusproj")->trigger();
+        ASSERT_FALSE(project.projectChanged);
+        ASSERT_FALSE(window.isWindowModified());
+        change();
+        EXPECT_TRUE(project.projectChanged);
+        EXPECT_TRUE(window.isWindowModified());
+    }
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(FoldViewsTest, AClosedPlotWindowStaysClosedThroughAReplot)

@@ -44,7 +44,8 @@ TEST_F(LtPlotTest, OpensFromMenuAndToolbarAndStaysClosedOnReplot)
     ltplotform &plot = open();
     EXPECT_TRUE(plot.isVisible());
     EXPECT_EQ(plot.windowTitle(), QStringLiteral("Longitudinal and Transverse Dip"));
-    EXPECT_EQ(plot.geometry().left(), 400);
+    // Its frame stands right beside the main window's.
+    EXPECT_EQ(plot.frameGeometry().left(), window.frameGeometry().right() + 1);
     // Horizons are shown: the window takes the width the names need, here none.
     EXPECT_EQ(plot.width(), int(ltWindowWidth(plot.Picture2->surface(), project) / 15));
     EXPECT_TRUE(item("mnuglt")->isEnabled());

@@ -403,11 +403,12 @@ TEST_F(ProjectCommandsTest, OpenRestoresASavedProject)
     saveAs(saved);
     ASSERT_TRUE(platform.messages.empty());
 
-    // Another well, then a dip file that is refused: that leaves the commands disabled.
+    // Another well, then a dip file that is refused: the other well stays open.
     newProject(kSmall);
     platform.messageAnswers.push_back(Answer::No);
     newProject(kWords);
-    ASSERT_FALSE(projectCommandsEnabled());
+    ASSERT_TRUE(projectCommandsEnabled());
+    ASSERT_EQ(project.data.count(), 4);
     platform.messages.clear();
     platform.messageAnswers.push_back(Answer::No);
     platform.fileAnswers.push_back(saved);

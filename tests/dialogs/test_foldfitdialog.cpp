@@ -33,8 +33,7 @@ TEST(FoldFitDialog, ShowsBothModelsAndPutsTheChosenOneInForce)
 
     using D = FoldFitDialog;
     const QString degree(QChar(0x00B0));
-    EXPECT_EQ(dialog.cellText(D::Longitudinal, D::Conical),
-              "41.3" + degree + "  ± 1.0" + degree);
+    EXPECT_EQ(dialog.cellText(D::Longitudinal, D::Conical), "41.3" + degree + "  ± 1.0" + degree);
     EXPECT_EQ(dialog.cellText(D::Vertex, D::Conical), "18.8" + degree + "  ± 2.2" + degree);
     EXPECT_EQ(dialog.cellText(D::Vertex, D::Cylindrical), "0.0" + degree);
     EXPECT_EQ(dialog.cellText(D::FoldType, D::Conical), QStringLiteral("Normal Conical Fold"));

@@ -92,6 +92,38 @@ TEST_F(SmoothDialogTest, OkRefusesALengthThatIsNotAPositiveNumber)
     }
 }
 
+TEST_F(SmoothDialogTest, OkRefusesAPointWindowTooLongToSmoothWith)
+{
+    // Smoothing stops on such a window: taken, it would leave the captions naming a smoothing
+    // that is not in force. As a depth interval the same length is taken.
+    for (const char *length : {"65536", "1e300"}) {
+        dialog.show();
+        QTest::mouseClick(dialog.OptionPD[0], Qt::LeftButton);
+        dialog.Text1->setText(QString::fromLatin1(length));
+        QSignalSpy refused(&dialog, &SmoothDialog::refused);
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+
+        ASSERT_EQ(refused.count(), 1) << length;
+        EXPECT_EQ(refused[0][1].toString(), "Number Of Points must not be greater than 65535.");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(params.windowLength, "10");
+        EXPECT_TRUE(params.depthWindow);
+
+        QTest::mouseClick(dialog.OptionPD[1], Qt::LeftButton);
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+        EXPECT_EQ(refused.count(), 1) << length;
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(params.windowLength, QString::fromLatin1(length));
+        params.windowLength = QStringLiteral("10");
+    }
+    dialog.show();
+    QTest::mouseClick(dialog.OptionPD[0], Qt::LeftButton);
+    dialog.Text1->setText(QStringLiteral("65535"));
+    QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(params.windowLength, "65535");
+}
+
 TEST_F(SmoothDialogTest, CancelPutsBackWhatTheDialogOpenedWith)
 {
     params = {false, false, QStringLiteral("7")};

@@ -221,4 +221,81 @@ TEST(DipFile, ExactlyTheCapacityIsAccepted)
     EXPECT_EQ(data.count(), kMaxReadings);
     EXPECT_EQ(data.depth.front(), 1);
     EXPECT_EQ(data.depth.back(), kMaxReadings);
+
+    // Words after the last reading are no readings, so none is one too many.
+    for (const char *closing : {"END\r\n", "End of data, no more readings\r\n", "\"END\""})
+        EXPECT_EQ(read(text + closing).count(), kMaxReadings) << closing;
+    EXPECT_THROW(read(text + "25001 1 2 A\n"), FormatError);
+}
+
+TEST(DipFile, RefusesDepthsTheDisplaysCannotMark)
+{
+    // The displays tick the depth range at 2000 at the most: 10,000 ticks, from 0 to 19,998,000,
+    // are the most a well may need.
+    const std::pair<const char *, QByteArray> refused[] = {
+        {"a depth mistyped as 1e12", "1000 5 90 A\r\n1e12 6 91 B\r\n1002 7 92 C\r\n"},
+        {"a depth of -1e300", "-1e300 5 90 A\r\n1001 6 91 B\r\n"},
+        {"both ends of the doubles", "-1.7e308 5 90 A\r\n1.7e308 6 91 B\r\n"},
+        {"10,001 ticks", "0 5 90 A\r\n19998001 6 91 B\r\n"},
+        {"10,001 ticks off the step", "-1 5 90 A\r\n19998000 6 91 B\r\n"},
+    };
+    for (const auto &[what, text] : refused)
+        EXPECT_THROW(read(text), FormatError) << what;
+
+    const DipDataSet widest = read("19998000 6 91 B\r\n0 5 90 A\r\n");
+    EXPECT_EQ(widest.depth, (std::vector<double>{0, 19998000}));
+    // Far down, but over a few feet: the range is what counts.
+    EXPECT_EQ(read("1e12 5 90 A\r\n1000000000010 6 91 B\r\n").count(), 2);
+}
+
+TEST(DipFile, RefusesDipsAndAzimuthsWithoutAPoleVector)
+{
+    // Finite numbers, but beyond any angle: their sines and cosines are not numbers, which
+    // smoothing and the plots would carry on.
+    const std::pair<const char *, QByteArray> refused[] = {
+        {"dip", "1000 1e308 90 A\r\n1001 6 91 B\r\n"},
+        {"azimuth", "1000 5 90 A\r\n1001 6 -1.5e308 B\r\n"},
+    };
+    for (const auto &[what, text] : refused)
+        EXPECT_THROW(read(text), FormatError) << what;
+    // Large, but still angles.
+    const DipDataSet data = read("1000 1e300 90 A\r\n1001 6 1e200 B\r\n");
+    for (const PoleVector &pole : data.poleVector)
+        EXPECT_TRUE(std::isfinite(pole.x) && std::isfinite(pole.y) && std::isfinite(pole.z));
+}
+
+TEST(DipFile, NumbersTooSmallForADoubleAreZeroInEveryColumn)
+{
+    const DipDataSet data = read("Depth Dip Azimuth Quality\r\n"
+                                 "1e-400 1e-400 1e-400 1e-400\r\n"
+                                 "1 4 90 4\r\n");
+    EXPECT_EQ(data.depth, (std::vector<double>{0, 1}));
+    EXPECT_EQ(data.dipRaw, (std::vector<double>{0, 4}));
+    EXPECT_EQ(data.azimuthRaw, (std::vector<double>{0, 90}));
+    EXPECT_EQ(qualities(data), (QStringList{"D", "A"}));
+}
+
+TEST(DipFile, AnEmptyFieldAtTheLineEndIsAnEmptyQuality)
+{
+    const DipDataSet data = read("1000,10,45,\r\n1001,11,46,B\r\n1002,12,47,\r\n");
+    EXPECT_EQ(data.depth, (std::vector<double>{1000, 1001, 1002}));
+    EXPECT_EQ(data.dipRaw, (std::vector<double>{10, 11, 12}));
+    EXPECT_EQ(data.azimuthRaw, (std::vector<double>{45, 46, 47}));
+    EXPECT_EQ(qualities(data), (QStringList{"", "B", ""}));
+    // An empty dip is no number.
+    EXPECT_THROW(read("1000,,45,A\r\n1001,11,46,B\r\n"), ConversionError);
+    EXPECT_THROW(read("1000,\r\n10,45,A\r\n1001,11,46,B\r\n"), ConversionError);
+}
+
+TEST(DipFile, AByteOrderMarkIsSkipped)
+{
+    const QByteArray body = "Depth Dip Azimuth Quality\r\n1000 5 90 A\r\n1001 6 91 B\r\n";
+    const QByteArray bom = "\xEF\xBB\xBF";
+    for (const QByteArray &text : {body, body.mid(body.indexOf('\n') + 1)}) {
+        const DipDataSet plain = read(text);
+        const DipDataSet marked = read(bom + text);
+        EXPECT_EQ(marked.depth, plain.depth);
+        EXPECT_EQ(marked.dipRaw, plain.dipRaw);
+        EXPECT_EQ(qualities(marked), qualities(plain));
+    }
 }

@@ -120,6 +120,10 @@ TEST(HorizonFile, ReadsLinesOfDepthAndName)
          {"Typed by hand@1234.09997558594"}},
         {"a Latin-1 name from an older system", "1500  Gr\xE8s\r\n", {"Grès@1500"}},
         {"nothing at all", "", {}},
+        {"a byte-order mark before the first depth",
+         "\xEF\xBB\xBF"
+         "1210  Heebner\r\n1280  Lansing\r\n",
+         {"Heebner@1210", "Lansing@1280"}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(described(read(c.text)), c.expected) << c.what;

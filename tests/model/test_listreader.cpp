@@ -1,9 +1,13 @@
 #include "model/errors.h"
 #include "model/listreader.h"
 
+#include <QIODevice>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -11,9 +15,9 @@ using namespace strativa;
 
 namespace {
 
-std::vector<Loose> allFields(const char *text)
+std::vector<Loose> allFields(const QByteArray &text)
 {
-    ListReader reader{QByteArray(text)};
+    ListReader reader(text);
     std::vector<Loose> fields;
     while (!reader.atEnd())
         fields.push_back(reader.readField());
@@ -57,6 +61,14 @@ const FieldCase kFieldCases[] = {
     {"1234567.", 1234567.0},
     {"12345.678", 12345.678},
     {"12.5\"", "12.5\""},
+    // Too small for a double: zero, as typed. Too large for one: no number.
+    {"1e-400", 0.0},
+    {"-1e-400", -0.0},
+    {"123.5e-999", 0.0},
+    {"0.00001e-99999999999999999999", 0.0},
+    {"1e400", "1e400"},
+    {"1000e306", "1000e306"},
+    {".001e311", 1e308},
 };
 
 // Each field at the very end of the input and with more input after it: numbers are read
@@ -67,6 +79,43 @@ std::vector<std::string> inputsOf(const FieldCase &c)
     return {c.input, c.input + std::string("\t \r\n   "), c.input + std::string(","),
             c.input + std::string("\r\n")};
 }
+
+// A file of any size for the price of a few bytes: size bytes of a repeated pattern, handed out
+// as they are read, through a pipe (sequential) or as from a disk (with a size). Counts how many
+// it handed out.
+class PatternDevice : public QIODevice
+{
+public:
+    PatternDevice(QByteArray pattern, qint64 size, bool sequential)
+        : pattern_(std::move(pattern)), size_(size), sequential_(sequential)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return sequential_; }
+    qint64 size() const override { return sequential_ ? 0 : size_; }
+    qint64 handedOut() const { return handedOut_; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = std::min(maxSize, size_ - handedOut_);
+        for (qint64 i = 0; i < n;) {
+            const qint64 offset = (handedOut_ + i) % pattern_.size();
+            const qint64 piece = std::min<qint64>(n - i, pattern_.size() - offset);
+            std::memcpy(data + i, pattern_.constData() + offset, size_t(piece));
+            i += piece;
+        }
+        handedOut_ += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray pattern_;
+    qint64 size_;
+    bool sequential_;
+    qint64 handedOut_ = 0;
+};
 
 } // namespace
 
@@ -155,6 +204,70 @@ TEST(ListReader, DecimalsReadExactlyAsTheStandardParserReadsThem)
         ASSERT_EQ(fields[i], Loose(expected[i])) << i;
 }
 
+TEST(ListReader, ACommaLeavesAnEmptyFieldBeforeTheNextCommaOrTheLineEnd)
+{
+    const struct
+    {
+        const char *input;
+        std::vector<Loose> expected;
+    } cases[] = {
+        {"1000,10,45,\r\n1001,11,46,B", {1000.0, 10.0, 45.0, "", 1001.0, 11.0, 46.0, "B"}},
+        {"1000,10,45,\n1001", {1000.0, 10.0, 45.0, "", 1001.0}},
+        {"A,  \t\r\nB", {"A", "", "B"}},
+        {"\"q\" ,\rB", {"q", "", "B"}},
+        {"1,,2", {1.0, "", 2.0}},
+        {"1, ,2", {1.0, "", 2.0}},
+        {",1", {"", 1.0}},
+        {"1,\r\n,\r\n2", {1.0, "", "", "", 2.0}},
+        // The empty field takes one line end; blank lines after it still only separate.
+        {"1 ,\r\n\r\n\r\n2", {1.0, "", 2.0}},
+        // Without a comma before it, a line end separates as a blank does.
+        {"1, 2\r\n3 ,4\r\n\r\n5", {1.0, 2.0, 3.0, 4.0, 5.0}},
+        {"1\r\n,2", {1.0, "", 2.0}},
+        // A comma that ends the data leaves no field that atEnd counts.
+        {"A,B,\r\n \r\n", {"A", "B"}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(allFields(c.input), c.expected) << c.input;
+
+        // The number reads keep to the same fields.
+        ListReader numeric{QByteArray(c.input)};
+        ListReader plain{QByteArray(c.input)};
+        for (const Loose &expected : c.expected) {
+            ASSERT_FALSE(numeric.atEnd()) << c.input;
+            double number = -1;
+            EXPECT_EQ(numeric.readNumericField(number), expected.isNumeric()) << c.input;
+            if (plain.readPlainNumbers(&number, 1) == 1)
+                EXPECT_EQ(Loose(number), expected) << c.input;
+            else
+                EXPECT_EQ(plain.readField(), expected) << c.input;
+        }
+        EXPECT_TRUE(numeric.atEnd()) << c.input;
+        EXPECT_TRUE(plain.atEnd()) << c.input;
+    }
+
+    // The empty field of a comma at the end is still there for a read that wants a field,
+    // once.
+    ListReader reader{QByteArray("1000,10,45,")};
+    for (double expected : {1000, 10, 45})
+        EXPECT_EQ(reader.readNumber(), expected);
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_EQ(reader.readField(), Loose(""));
+    EXPECT_THROW(reader.readField(), FormatError);
+}
+
+TEST(ListReader, AByteOrderMarkAtTheStartIsNoPartOfTheText)
+{
+    const QByteArray mark = "\xEF\xBB\xBF";
+    EXPECT_EQ(allFields(mark + "Depth, 12"), (std::vector<Loose>{"Depth", 12.0}));
+    EXPECT_EQ(allFields(mark + "12 A"), (std::vector<Loose>{12.0, "A"}));
+    EXPECT_TRUE(allFields(mark + "\r\n").empty());
+    ListReader lines(mark + "STRATIVAV2\r\nwell");
+    EXPECT_EQ(lines.readLine(), QStringLiteral("STRATIVAV2"));
+    // Within the text it is a character of the text.
+    EXPECT_EQ(allFields("A" + mark), (std::vector<Loose>{QStringLiteral("A\uFEFF")}));
+}
+
 TEST(ListReader, TextEndsAtCommaNumberAtBlank)
 {
     const auto fields = allFields("Depth Dip, Azimuth\n100 2");
@@ -189,5 +302,39 @@ TEST(Loose, Conversions)
     EXPECT_DOUBLE_EQ(Loose("abc").leadingNumber(), 0);
     EXPECT_TRUE(Loose("-3e2").isNumeric());
     EXPECT_FALSE(Loose("3 4").isNumeric());
+    EXPECT_EQ(Loose("1e-400").toDouble(), 0);
+    EXPECT_EQ(Loose(" -2.5E-999 ").toDouble(), 0);
+    EXPECT_FALSE(Loose("1e400").isNumeric());
+    EXPECT_DOUBLE_EQ(Loose("4e-999 and more").leadingNumber(), 0);
     EXPECT_EQ(Loose(0.5).toString(), QStringLiteral(".5"));
+}
+
+TEST(ListReader, FilesBeyondTheLimitAreRefusedWithoutBeingReadWhole)
+{
+    constexpr qint64 kLimit = ListReader::kMaxFileBytes;
+    constexpr qint64 kMegabyte = 1024 * 1024;
+    const QByteArray reading = "4012.5, 12.25, 245.5, A\r\n";
+    const struct
+    {
+        const char *what;
+        QByteArray pattern;
+        qint64 size;
+        bool sequential;
+        qint64 mostRead; // a file with a size is refused by it, unread
+    } cases[] = {
+        {"a dip file of 200 MB through a pipe", reading, 200 * kMegabyte, true, kLimit + kMegabyte},
+        {"a dip file of 200 MB on disk", reading, 200 * kMegabyte, false, 0},
+        {"a line of 50 MB without a line end", "7", 50 * kMegabyte, true, kLimit + kMegabyte},
+        {"a line of 50 MB on disk", "x", 50 * kMegabyte, false, 0},
+        {"one byte too many", reading, kLimit + 1, true, kLimit + 1},
+    };
+    for (const auto &c : cases) {
+        PatternDevice device(c.pattern, c.size, c.sequential);
+        EXPECT_THROW(ListReader::fromDevice(device), FormatError) << c.what;
+        EXPECT_LE(device.handedOut(), c.mostRead) << c.what;
+    }
+    for (const bool sequential : {true, false}) {
+        PatternDevice device(reading, kLimit, sequential);
+        EXPECT_EQ(ListReader::fromDevice(device).size(), kLimit) << sequential;
+    }
 }

@@ -272,6 +272,22 @@ TEST(ProjectFile, RefusesFilesThatCannotBeRead)
         {"an empty interpretation name", replaced("\r\nCrest\r\n", "\r\n\"\"\r\n"),
          "without a name"},
         {"empty file", QByteArray(), "past end"},
+        {"last index 24999 and four readings", count("\r\n 3 \r\n 1200 ", "\r\n 24999 \r\n 1200 "),
+         "past end"},
+        {"50 interpretations and two", replaced("\r\n 2 \r\nCrest\r\n", "\r\n 50 \r\nCrest\r\n"),
+         "not a number"},
+        {"a depth mistyped far off",
+         replaced(" 1300          45            180", " 1e12          45            180"),
+         "depth range"},
+        {"readings out of depth order", replaced(" 1250.5        12", " 1290          12"),
+         "depth order"},
+        {"a dip beyond any angle", replaced(" 1275          .5", " 1275          1e308"),
+         "pole vector"},
+        {"a horizon depth beyond any double",
+         replaced("Heebner Shale\r\n 1210 ", "Heebner Shale\r\n 1e999 "), "not a number"},
+        {"an interpretation window beyond any well",
+         replaced(" 1200          1300          215.25", " 1200          1e300         215.25"),
+         "interpretation window"},
     };
     for (const auto &c : cases) {
         Project project;
@@ -282,6 +298,39 @@ TEST(ProjectFile, RefusesFilesThatCannotBeRead)
         } catch (const std::runtime_error &error) {
             EXPECT_THAT(error.what(), testing::HasSubstr(c.reason)) << c.name;
         }
+    }
+}
+
+TEST(ProjectFile, HorizonsFarFromTheReadingsLeaveTheDepthRangeAlone)
+{
+    // Only the readings' depths set the range the displays tick; a horizon far off is simply
+    // not drawn.
+    Project project = smallProject();
+    project.horizons = {{QStringLiteral("Far below"), 1e300},
+                        {QStringLiteral("Far above"), -1e12},
+                        {QStringLiteral("Underflow"), 0.0}};
+    QByteArray bytes = written(project);
+    ASSERT_TRUE(bytes.contains("\r\nUnderflow\r\n 0 \r\n")) << bytes.toStdString();
+    bytes.replace("\r\nUnderflow\r\n 0 \r\n", "\r\nUnderflow\r\n 1e-400 \r\n");
+    Project reopened;
+    open(reopened, bytes);
+    EXPECT_EQ(reopened.window.top, 1200);
+    EXPECT_EQ(reopened.window.bottom, 1300);
+    ASSERT_EQ(reopened.horizonCount(), 3);
+    EXPECT_EQ(reopened.horizons[0].depth, Loose(-1e12));
+    EXPECT_EQ(reopened.horizons[1].depth, Loose(0.0));
+    EXPECT_EQ(reopened.horizons[2].depth, Loose(1e300));
+}
+
+TEST(ProjectFile, AByteOrderMarkIsSkipped)
+{
+    for (const QString &path : {kGolden, kOlder}) {
+        const QByteArray bytes = fileBytes(path);
+        Project plain;
+        open(plain, bytes);
+        Project marked;
+        open(marked, "\xEF\xBB\xBF" + bytes);
+        EXPECT_EQ(written(marked), written(plain)) << path.toStdString();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "plotproject.h"
 
+#include "model/appinfo.h"
 #include "plots/dadplot.h"
 #include "plots/recordingsurface.h"
 
@@ -106,6 +107,74 @@ TEST(DadPlot, TadpolesPointDownTheDipDirection)
     EXPECT_NEAR(north->y2, north->y1 - 5 * r, 1e-6);
 }
 
+TEST(DadPlot, TadpoleTailsStayOnTheDipTrack)
+{
+    // Tails that would run left of dip 0 over the depth labels, above the first tick over the
+    // dip scale, past the 90 degree line or below the last tick are cut where they leave the
+    // track; the part on the track keeps its direction.
+    Project project = projectOf({{1000, 10, 0},
+                                 {1001, 30, 0},
+                                 {1010, 5, 270},
+                                 {1025, 0, 270},
+                                 {1050, 88, 45},
+                                 {1060, 89, 90},
+                                 {1080, 45, 225},
+                                 {1099, 40, 180},
+                                 {1100, 10, 0}});
+    project.display.symbolRadius = 60; // tails of 300 twips, depths 130 twips apart
+    const auto drawn = draw(project);
+    const double left = 795;
+    const double right = 795 + 1440;
+    const double top = drawn->axis.y(drawn->axis.firstTick);
+    const double bottom = drawn->axis.y(drawn->axis.lastTick);
+    std::vector<RecordingSurface::Op> tails;
+    for (const auto &line : drawn->lines)
+        if (line.x1 >= left && line.x1 <= right && hasCircleAt(*drawn, line.x1, line.y1))
+            tails.push_back(line);
+    // The tail of the dip-0 reading pointing west lies wholly off the track, as does the one
+    // pointing north from the first tick.
+    EXPECT_EQ(tails.size(), 7u);
+    for (const auto &tail : tails) {
+        EXPECT_GE(std::min(tail.x1, tail.x2), left);
+        EXPECT_LE(std::max(tail.x1, tail.x2), right);
+        EXPECT_GE(std::min(tail.y1, tail.y2), top);
+        EXPECT_LE(std::max(tail.y1, tail.y2), bottom);
+    }
+    // Dip 88 towards 45: cut at the 90 degree line, still at 45 degrees from north.
+    const double x = 795 + 88 * 1440 / 90.0;
+    const double y = drawn->axis.y(1050);
+    bool found = false;
+    for (const auto &tail : tails) {
+        if (std::abs(tail.x1 - x) > 1e-9 || std::abs(tail.y1 - y) > 1e-9)
+            continue;
+        found = true;
+        EXPECT_NEAR(tail.x2, right, 1e-9);
+        EXPECT_NEAR(y - tail.y2, tail.x2 - x, 1e-9);
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST(DadPlot, SmoothingCaptionAndNoticeKeepApart)
+{
+    // On the window the caption and the notice share the strip under the last tick: the
+    // caption takes the notice's small print so that both fit, one under the other.
+    Project project = projectOf({{1000, 10, 0}, {1100, 10, 0}});
+    const DepthAxis axis = computeDepthScale(project.window, 15000);
+    RecordingSurface surface{6000, 15000};
+    drawDadPlot(surface, project, axis, QStringLiteral("Smoothing: 10 foot mean"));
+    const auto *caption = surface.findText(QStringLiteral("Smoothing: 10 foot mean"));
+    const auto *notice = surface.findText(QString::fromUtf8(kNoticeLine));
+    ASSERT_TRUE(caption && notice);
+    const double lastY = axis.y(axis.lastTick);
+    EXPECT_DOUBLE_EQ(caption->y1, lastY);
+    surface.fontSize = caption->fontSize;
+    const double captionBottom = caption->y1 + surface.textHeight(caption->text);
+    EXPECT_LE(captionBottom, notice->y1);
+    // Both within the two small lines the information panel leaves under the last tick.
+    surface.fontSize = notice->fontSize;
+    EXPECT_LE(notice->y1 + surface.textHeight(notice->text), lastY + 750 - 420 + 1e-9);
+}
+
 TEST(DadPlot, WindowMarkersAndDecorations)
 {
     Project project = projectOf({{1000, 10, 0}, {1100, 10, 0}});
@@ -131,4 +200,21 @@ TEST(DadPlot, WindowMarkersAndDecorations)
     EXPECT_LT(name->y1, well->y1);
     for (const char *label : {"Dip (degrees)", "Azimuth (degrees)", "270", "1000", "1100"})
         EXPECT_NE(drawn->surface.findText(QString::fromLatin1(label)), nullptr) << label;
+}
+
+TEST(DadPlot, DepthsFarFromZeroGetOneGridLinePerTick)
+{
+    // At 1e20 a tick step of 2000 is lost when added to a depth: the grid is drawn tick by
+    // counted tick, and the drawing ends.
+    const auto drawn = draw(projectOf({{1e20, 10, 0}, {1e20 + 1e6, 20, 90}}));
+    const int ticks = drawn->axis.tickCount();
+    ASSERT_GT(ticks, 400);
+    int dipGrid = 0;
+    int azimuthGrid = 0;
+    for (const auto &line : drawn->lines) {
+        dipGrid += line.y1 == line.y2 && line.x1 == 795 && line.x2 == 2235;
+        azimuthGrid += line.y1 == line.y2 && line.x1 == 2490 && line.x2 == 3930;
+    }
+    EXPECT_EQ(dipGrid, ticks);
+    EXPECT_EQ(azimuthGrid, ticks);
 }

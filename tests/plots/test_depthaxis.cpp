@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <tuple>
+
 using namespace strativa;
 
 TEST(DepthAxis, TickLadder)
@@ -43,11 +47,100 @@ TEST(DepthAxis, WindowSurvivesAChangeOfHeight)
     const DepthAxis tall = computeDepthScale({1013.5, 1087.25}, 15000);
     DepthAxis shorter = tall;
     // The markers stay where they were drawn; the window is read back from them.
-    const DepthWindow window = windowFromMarkers(shorter);
+    const DepthWindow window = windowFromMarkers(shorter, {1013.5, 1087.25});
     EXPECT_NEAR(window.top, 1013.5, 1e-9);
     EXPECT_NEAR(window.bottom, 1087.25, 1e-9);
     const DepthAxis resized = computeDepthScale(window, 9000);
     EXPECT_NEAR(resized.depthAt(resized.topY), 1013.5, 1e-9);
+}
+
+TEST(DepthAxis, MarkersThatStayedGiveBackTheWindowExactly)
+{
+    // Readings from 950 to 3927.6 on a display 423 pixels high: read back from its y, the
+    // bottom came out as 3927.5999999999995, and the deepest reading left every display.
+    const DepthWindow well{950, 3927.6};
+    const DepthAxis axis = computeDepthScale(well, 423 * 15);
+    const DepthWindow back = windowFromMarkers(axis, well);
+    EXPECT_EQ(back.top, 950);
+    EXPECT_EQ(back.bottom, 3927.6);
+
+    // Windows of every size on displays of every height come back as they were, also after
+    // the height changed.
+    int changed = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const DepthWindow window{-500 + 3.7 * i, -500 + 3.7 * i + 0.3 + 1.9 * (i % 997)};
+        const DepthAxis drawn = computeDepthScale(window, 15.0 * (300 + i % 700));
+        const DepthWindow same = windowFromMarkers(drawn, window);
+        const DepthAxis resized = computeDepthScale(same, 15.0 * (300 + (i * 7) % 700));
+        const DepthWindow again = windowFromMarkers(resized, same);
+        changed += same.top != window.top || same.bottom != window.bottom ||
+                   again.top != window.top || again.bottom != window.bottom;
+    }
+    EXPECT_EQ(changed, 0);
+
+    // A marker moved by a single pixel moves its edge.
+    DepthAxis dragged = axis;
+    dragged.bottomY -= 15;
+    dragged.topY += 15;
+    const DepthWindow zoomed = windowFromMarkers(dragged, well);
+    EXPECT_DOUBLE_EQ(zoomed.bottom, axis.depthAt(axis.bottomY - 15));
+    EXPECT_DOUBLE_EQ(zoomed.top, axis.depthAt(axis.topY + 15));
+    EXPECT_LT(zoomed.bottom, 3927.6 - 0.5);
+}
+
+TEST(DepthAxis, TicksAreCountedSoNoLoopRunsAway)
+{
+    struct Case
+    {
+        const char *what;
+        DepthWindow window;
+        int fewest, most;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"an ordinary well", {1003, 1997}, 11, 11},
+        {"a single depth", {1000, 1000}, 2, 2},
+        // A step of 2000 is lost in the sum here: adding steps never reached the last tick.
+        {"depths far from zero", {1e20, 1e20 + 1e6}, 490, 520},
+        {"an absurd span", {0, 1e15}, DepthAxis::kMaxTicks, DepthAxis::kMaxTicks},
+        {"an infinite bottom", {1000, inf}, 0, 0},
+        {"no depth at all", {nan, nan}, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const DepthAxis axis = computeDepthScale(c.window, 12000);
+        const int ticks = axis.tickCount();
+        EXPECT_GE(ticks, c.fewest);
+        EXPECT_LE(ticks, c.most);
+        if (ticks == 0)
+            continue;
+        EXPECT_EQ(axis.tick(0), axis.firstTick);
+        // The last tick drawn is the axis's last, unless the span was cut.
+        const double last = ticks < DepthAxis::kMaxTicks
+                                ? axis.lastTick
+                                : axis.firstTick + (DepthAxis::kMaxTicks - 1) * 2000.0;
+        EXPECT_NEAR(axis.tick(ticks - 1), last, 1e-12 * std::abs(last));
+    }
+}
+
+TEST(DepthAxis, ScrollBarHoldsTicksBeyondItsRangeAtItsEnds)
+{
+    const int first = std::numeric_limits<int>::min();
+    const int last = std::numeric_limits<int>::max();
+    const std::tuple<const char *, DepthWindow, int, int> cases[] = {
+        {"deeper than the bar reaches", {1e20, 1e20 + 1e6}, last, last},
+        {"above the bar's start", {-1e12, -1e12 + 5000}, first, first},
+        {"across both ends", {-1e12, 1e12}, first, last},
+    };
+    for (const auto &[what, window, minimum, maximum] : cases) {
+        SCOPED_TRACE(what);
+        ScrollRange scroll;
+        syncScrollBar(scroll, computeDepthScale(window, 12000), true);
+        EXPECT_EQ(scroll.minimum, minimum);
+        EXPECT_EQ(scroll.maximum, maximum);
+        EXPECT_EQ(scroll.value, minimum);
+    }
 }
 
 TEST(DepthAxis, ScrollBar)

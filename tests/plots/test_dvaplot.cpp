@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <string>
 
 using namespace strativa;
 using strativa::test::projectOf;
@@ -231,6 +233,28 @@ TEST(DvaPlot, FoldReadoutAndDirectionLetters)
     }
 }
 
+TEST(DvaPlot, ReadoutItemsFollowTheValuesAsPlainText)
+{
+    // The values print with the blanks of their print form, but each next item is placed by
+    // the width of the value as text: "Trans Dir = " after L, "Plunge = " after T.
+    struct Case
+    {
+        Loose longitudinal;
+        const char *lText, *tText;
+    };
+    const Case cases[] = {{300, "300", "30"}, {Loose("350"), "350", "80"}, {12.5, "12.5", "102.5"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.lText);
+        const auto drawn = draw(withFold(projectOf({{1000, 10, 0}}), c.longitudinal, 20, 0));
+        const Op *trans = drawn->surface.findTextStarting(QStringLiteral("Trans Dir = "));
+        const Op *plunge = drawn->surface.findTextStarting(QStringLiteral("Plunge = "));
+        ASSERT_TRUE(trans && plunge);
+        const double transX = kLeft + (11 + std::strlen(c.lText)) * kChar + 200;
+        EXPECT_DOUBLE_EQ(trans->x1, transX);
+        EXPECT_DOUBLE_EQ(plunge->x1, transX + (12 + std::strlen(c.tText)) * kChar + 300);
+    }
+}
+
 TEST(DvaPlot, CurveIsDrawnInPlotCoordinatesWithTheOverlayPen)
 {
     Project project = withFold(projectOf({{1000, 10, 0}}), 300, 30, 0);
@@ -315,6 +339,29 @@ TEST(AzimuthHistogram, CountsWhatThePlotShows)
     ASSERT_EQ(heights.size(), 18u);
     for (int bin = 0; bin < 18; ++bin)
         EXPECT_DOUBLE_EQ(heights[bin], bin == 9 ? 885 : bin == 8 ? 442.5 : 0) << bin;
+}
+
+TEST(AzimuthHistogram, RedrawnForOtherBinsLooksAsIfDrawnAfresh)
+{
+    // 1500 readings over every azimuth: one bin holds them all (scale "2000"), a ninth of
+    // them fill each of 18 bins (scale "100"). Drawn again over the other, the histogram must
+    // leave no digit of the old scale and no title printed twice.
+    std::vector<test::Reading> rows;
+    for (int k = 0; k < 1500; ++k)
+        rows.emplace_back(1000 + k, 30, (k * 360.0) / 1500);
+    Project project = projectOf(rows);
+    for (const auto &[from, to] : {std::pair{1, 18}, std::pair{18, 1}, std::pair{18, 18}}) {
+        SCOPED_TRACE(std::to_string(from) + " bins, then " + std::to_string(to));
+        ImageSurface redrawn(QSize(420, 600));
+        project.display.binCount = from;
+        drawDvaPlot(redrawn, project, QString());
+        project.display.binCount = to;
+        drawAzimuthHistogram(redrawn, project);
+
+        ImageSurface fresh(QSize(420, 600));
+        drawDvaPlot(fresh, project, QString());
+        EXPECT_TRUE(redrawn.image() == fresh.image());
+    }
 }
 
 TEST(AzimuthHistogram, NoReadings)

@@ -302,12 +302,94 @@ TEST(LtPlot, DepthGridOnBothTracksLabelsOnlyOnce)
             if (op.text != QString::number(tick))
                 continue;
             ++labels;
-            const double halfDigit = drawn->surface.textWidth(QStringLiteral("0")) / 2;
-            EXPECT_NEAR(op.x1 + drawn->surface.textWidth(op.text), 795 - halfDigit, 1e-6);
+            // Right-aligned half a digit left of the "-90" label over the track's left edge.
+            RecordingSurface &surface = drawn->surface;
+            const double halfDigit = surface.textWidth(QStringLiteral("0")) / 2;
+            surface.fontSize = 7;
+            const double scaleLabelLeft = 795 - surface.textWidth(QStringLiteral("-90")) / 2;
+            surface.fontSize = 8.25;
+            EXPECT_NEAR(op.x1 + surface.textWidth(op.text), scaleLabelLeft - halfDigit, 1e-6);
             EXPECT_NEAR(op.y1, y - kLine / 2, 1e-6);
         }
         EXPECT_EQ(labels, 1) << tick;
     }
+}
+
+TEST(LtPlot, DepthLabelsLeaveTheDipScaleLabelsClear)
+{
+    // The first depth label stands beside the dip-scale labels, whose left-most one ("-90")
+    // is centred on the track's left edge: no label may cover another, on the window or on
+    // the L-T page.
+    const struct
+    {
+        const char *where;
+        LtLayout layout;
+    } layouts[] = {
+        {"on the window", LtLayout{}},
+        {"on the L-T page",
+         {.axisTop = 3250,
+          .transverseX = 2595,
+          .longitudinalX = 6465,
+          .unit = 16,
+          .fontSize = 10,
+          .onPaper = true}},
+        {"on the montage",
+         {.axisTop = 9505,
+          .transverseX = 6735,
+          .longitudinalX = 8700,
+          .unit = 8,
+          .fontSize = 7,
+          .onPaper = true}},
+    };
+    for (const int limit : {90, 45, 10}) {
+        for (const auto &[where, layout] : layouts) {
+            Project project = projectOf({{1000, 10, 0}, {1100, 10, 0}});
+            project.display.tdipLimit = limit;
+            RecordingSurface surface{12240, 15840};
+            const DepthAxis axis = computeDepthScale(project.window, 1024 * 15 - 1000);
+            drawLtPlot(surface, project, axis, QString(), layout);
+            struct Box
+            {
+                QString text;
+                double left, top, right, bottom;
+            };
+            std::vector<Box> depths, scales;
+            for (const Op &op : surface.opsOf(Kind::Text)) {
+                surface.fontSize = op.fontSize;
+                const Box box{op.text, op.x1, op.y1, op.x1 + surface.textWidth(op.text),
+                              op.y1 + surface.textHeight(op.text)};
+                if (op.text == u"1000" || op.text == u"1010")
+                    depths.push_back(box);
+                else if (op.fontSize == 7 && op.text.toInt() != 0)
+                    scales.push_back(box);
+            }
+            ASSERT_EQ(depths.size(), 2u);
+            ASSERT_FALSE(scales.empty());
+            for (const Box &depth : depths)
+                for (const Box &scale : scales)
+                    EXPECT_TRUE(depth.right <= scale.left || scale.right <= depth.left ||
+                                depth.bottom <= scale.top || scale.bottom <= depth.top)
+                        << depth.text.toStdString() << " covers " << scale.text.toStdString()
+                        << " at limit " << limit << " " << where;
+        }
+    }
+}
+
+TEST(LtPlot, DepthsFarFromZeroGetOneGridLinePerTick)
+{
+    // At 1e20 a tick step of 2000 is lost when added to a depth: the grid is drawn tick by
+    // counted tick, and the drawing ends.
+    const auto drawn = draw(projectOf({{1e20, 10, 0}, {1e20 + 1e6, 20, 90}}));
+    const int ticks = drawn->axis.tickCount();
+    ASSERT_GT(ticks, 400);
+    int transverse = 0;
+    int longitudinal = 0;
+    for (const Op &op : drawn->surface.opsOf(Kind::Line)) {
+        transverse += op.y1 == op.y2 && op.x1 == 795 && op.x2 == 2235;
+        longitudinal += op.y1 == op.y2 && op.x1 == 2940 && op.x2 == 4380;
+    }
+    EXPECT_EQ(transverse, ticks);
+    EXPECT_EQ(longitudinal, ticks);
 }
 
 TEST(LtFrame, AreasUnderThePointer)

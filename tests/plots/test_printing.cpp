@@ -96,10 +96,13 @@ TEST(PrintHeader, RowsFollowTheTextHeightOfArialTen)
         printHeader(surface, project, QStringLiteral("12/13/26"));
 
         const double h = lineHeight(10);
-        const std::pair<QString, double> rows[] = {
-            {"Well: WELL7", 0}, {c.row1, 1},       {c.row2, 2},
-            {"Deviated", 3},    {c.elevations, 4}, {c.unitsText, 5},
-            {"Date plotted: 12/13/26", 6}};
+        const std::pair<QString, double> rows[] = {{"Well: WELL7", 0},
+                                                   {c.row1, 1},
+                                                   {c.row2, 2},
+                                                   {"Deviated", 3},
+                                                   {c.elevations, 4},
+                                                   {c.unitsText, 5},
+                                                   {"Date plotted: 12/13/26", 6}};
         for (const auto &[text, row] : rows) {
             SCOPED_TRACE(text.toStdString());
             const Op *op = surface.findText(text);
@@ -141,8 +144,8 @@ TEST(PrintedPages, DepthPagesUseThePageScale)
     // The window 1000..1100 ticks every 10: the axis from 3250 down 9600 twips.
     const double end = 3250 + 9600;
     const double y1050 = 3250 + 9600 / 2.0;
-    EXPECT_TRUE(dad->hasCircleAt(1155, 3250));          // dip 0 on the dip track's edge
-    EXPECT_TRUE(dad->hasCircleAt(6060, 3250));          // azimuth 0 on the azimuth track
+    EXPECT_TRUE(dad->hasCircleAt(1155, 3250));           // dip 0 on the dip track's edge
+    EXPECT_TRUE(dad->hasCircleAt(6060, 3250));           // azimuth 0 on the azimuth track
     EXPECT_TRUE(dad->hasCircleAt(6060 + 8 * 90, y1050)); // 8 twips to the azimuth degree
     EXPECT_TRUE(dad->hasCircleAt(1155 + 30 * 2880 / 90.0, y1050));
     EXPECT_TRUE(dad->hasLine(1155, y1050, 6060 + 1760, y1050)); // the horizon, unasked
@@ -158,7 +161,8 @@ TEST(PrintedPages, DepthPagesUseThePageScale)
     // at 30 degrees from the transverse column 120 units of 16 twips right of the track.
     const double xs = 2595 + 1920;
     EXPECT_TRUE(lt->hasCircleAt(2595 + 30 * 1440 / 90.0, y1050));
-    EXPECT_TRUE(lt->hasLine(xs, y1050, xs + 180 * std::cos(M_PI / 6), y1050 + 180 * std::sin(M_PI / 6)));
+    EXPECT_TRUE(
+        lt->hasLine(xs, y1050, xs + 180 * std::cos(M_PI / 6), y1050 + 180 * std::sin(M_PI / 6)));
     EXPECT_DOUBLE_EQ(lt->notice()->x1, 1155);
     EXPECT_NEAR(lt->notice()->y1, end + 1.5 * lineHeight(10), 1e-9);
 
@@ -173,7 +177,7 @@ TEST(PrintedPages, PointPagesUseThePageFrames)
 {
     const Project project = printedProject();
     const auto dva = printed(project, PrintPage::Dva);
-    EXPECT_TRUE(dva->hasCircleAt(5760, 11620));                   // dip 0, azimuth 0
+    EXPECT_TRUE(dva->hasCircleAt(5760, 11620));                     // dip 0, azimuth 0
     EXPECT_TRUE(dva->hasCircleAt(5760 + 24 * 90, 11620 - 30 * 64)); // 5760 twips for 90 degrees
     EXPECT_NE(dva->surface.findText(QStringLiteral("Azimuth Histogram")), nullptr);
     EXPECT_DOUBLE_EQ(dva->notice()->x1, 1440);
@@ -189,10 +193,10 @@ TEST(PrintedPages, PointPagesUseThePageFrames)
 TEST(PrintedPages, MontageHoldsTheFourPlots)
 {
     const auto montage = printed(printedProject(), PrintPage::Montage);
-    EXPECT_TRUE(montage->hasCircleAt(6015, 3250));        // depth display, dip 0
-    EXPECT_TRUE(montage->hasCircleAt(8430, 3250));        // azimuth 0
-    EXPECT_TRUE(montage->hasCircleAt(2960, 5620, 2160));  // the tangent limit circle
-    EXPECT_TRUE(montage->hasCircleAt(3200, 13320));       // DvA dip 0, azimuth 0
+    EXPECT_TRUE(montage->hasCircleAt(6015, 3250));       // depth display, dip 0
+    EXPECT_TRUE(montage->hasCircleAt(8430, 3250));       // azimuth 0
+    EXPECT_TRUE(montage->hasCircleAt(2960, 5620, 2160)); // the tangent limit circle
+    EXPECT_TRUE(montage->hasCircleAt(3200, 13320));      // DvA dip 0, azimuth 0
     EXPECT_TRUE(montage->hasLine(6735, 9505, 6735, 9505 + 4800));
     EXPECT_TRUE(montage->hasLine(8700, 9505, 8700, 9505 + 4800));
     ASSERT_NE(montage->notice(), nullptr);
