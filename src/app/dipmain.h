@@ -130,6 +130,7 @@ public:
     Form5 *horizonsForm();
     ExportDialog *exportDialog();
     FoldFitDialog *foldFitDialog();
+    void placeFoldFitDialog();
     PrintDialog *printDialog();
     LIMITSFORM *limitsForm();
     filtersform *filtersForm();

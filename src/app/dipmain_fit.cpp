@@ -3,11 +3,14 @@
 
 #include "dipmain.h"
 
+#include "dvaform.h"
 #include "foldviews.h"
 #include "platform.h"
 
 #include "analysis/foldfit.h"
 #include "dialogs/foldfitdialog.h"
+
+#include <algorithm>
 
 namespace strativa {
 
@@ -30,9 +33,29 @@ void Dipmain::mnufitfold_Click()
         const BusyPointer busy(platform_);
         dialog->showFits(fitFold(project_));
     }
+    if (!dialog->isVisible())
+        placeFoldFitDialog();
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
+}
+
+void Dipmain::placeFoldFitDialog()
+{
+    // Under the DvA plot whose curve it moves, where the screen has room; beside the main
+    // window otherwise, so that it covers the plots as little as it can.
+    FoldFitDialog *dialog = foldFitDialog();
+    dialog->adjustSize();
+    const QRect anchor =
+        foldViews_->dvaOpen() ? foldViews_->dva()->frameGeometry() : frameGeometry();
+    QPoint at = foldViews_->dvaOpen() ? QPoint(anchor.left(), anchor.bottom() + 1)
+                                      : QPoint(anchor.right() + 1, anchor.top());
+    const QSize size = dialog->frameGeometry().size().expandedTo(dialog->sizeHint());
+    at.setX(std::clamp(at.x(), screenArea_.left(),
+                       std::max(screenArea_.left(), screenArea_.right() + 1 - size.width())));
+    at.setY(std::clamp(at.y(), screenArea_.top(),
+                       std::max(screenArea_.top(), screenArea_.bottom() + 1 - size.height())));
+    dialog->move(at);
 }
 
 void Dipmain::refreshFoldFit()
