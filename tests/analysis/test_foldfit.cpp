@@ -1,52 +1,21 @@
 #include "analysis/foldfit.h"
 #include "analysis/foldgeometry.h"
+#include "syntheticfold.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <vector>
 
 using namespace strativa;
 
 namespace {
 
-constexpr double kDegree = 3.14159265358979323846 / 180;
+using Readings = test::FoldReadings;
 
-struct Readings
-{
-    std::vector<double> dips;
-    std::vector<double> azimuths;
-};
-
-// A well drawn from the theoretical curve of (L, P, V) itself: count readings at points of
-// the curve (dips up to 80, where the upward pole is well away from the horizon), each pole
-// then turned by a random angle of about noise degrees in a random direction.
 Readings syntheticWell(double l, double p, double v, double noise, int count, unsigned seed)
 {
-    const CurveTemplate curve = computeCurveTemplate(p, v);
-    std::vector<int> usable;
-    for (int i = -CurveTemplate::kHalf; i <= CurveTemplate::kHalf; ++i)
-        if (curve.dipAt(i) <= 80)
-            usable.push_back(i);
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<std::size_t> pick(0, usable.size() - 1);
-    std::normal_distribution<double> gauss(0, noise * kDegree / std::sqrt(2.0));
-    Readings readings;
-    for (int k = 0; k < count; ++k) {
-        const int i = usable[pick(random)];
-        const double d = curve.dipAt(i) * kDegree;
-        const double a = (curve.azimuthAt(i) + l) * kDegree;
-        double x = std::sin(d) * std::sin(a) + gauss(random);
-        double y = std::sin(d) * std::cos(a) + gauss(random);
-        double z = std::cos(d) + gauss(random);
-        const double norm = std::sqrt(x * x + y * y + z * z);
-        x /= norm, y /= norm, z /= norm;
-        readings.dips.push_back(std::acos(z) / kDegree);
-        double azimuth = std::atan2(x, y) / kDegree;
-        readings.azimuths.push_back(azimuth < 0 ? azimuth + 360 : azimuth);
-    }
-    return readings;
+    return test::syntheticFold(l, p, v, noise, count, seed);
 }
 
 double angleBetween(double a, double b)

@@ -1,16 +1,13 @@
 #include "dipmainfixture.h"
+#include "syntheticfold.h"
 #include "testfiles.h"
 
-#include "analysis/foldgeometry.h"
 #include "app/dvaform.h"
 #include "app/foldviews.h"
 #include "dialogs/foldfitdialog.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
-
-#include <cmath>
-#include <random>
 
 using namespace strativa;
 
@@ -20,24 +17,11 @@ namespace {
 // turned by a degree or two, one reading a foot from 1000 ft down.
 QByteArray conicalFoldWell(int count)
 {
-    constexpr double kDegree = 3.14159265358979323846 / 180;
-    const CurveTemplate curve = computeCurveTemplate(20, 30);
-    std::mt19937 random(9);
-    std::uniform_int_distribution<int> pick(-55, 55);
-    std::normal_distribution<double> gauss(0, 1.5 * kDegree);
+    const test::FoldReadings well = test::syntheticFold(40, 20, 30, 1.5, count, 9);
     QByteArray text = "Depth Dip Azimuth Quality\r\n";
-    for (int k = 0; k < count; ++k) {
-        const int i = pick(random);
-        const double d = curve.dipAt(i) * kDegree;
-        const double a = (curve.azimuthAt(i) + 40) * kDegree;
-        const double x = std::sin(d) * std::sin(a) + gauss(random);
-        const double y = std::sin(d) * std::cos(a) + gauss(random);
-        const double z = std::cos(d) + gauss(random);
-        const double dip = std::atan2(std::hypot(x, y), z) / kDegree;
-        const double azimuth = std::fmod(std::atan2(x, y) / kDegree + 360, 360);
-        text += QByteArray::number(1000 + k) + ' ' + QByteArray::number(dip, 'f', 2) + ' ' +
-                QByteArray::number(azimuth, 'f', 2) + " A\r\n";
-    }
+    for (int k = 0; k < count; ++k)
+        text += QByteArray::number(1000 + k) + ' ' + QByteArray::number(well.dips[k], 'f', 2) +
+                ' ' + QByteArray::number(well.azimuths[k], 'f', 2) + " A\r\n";
     return text;
 }
 
