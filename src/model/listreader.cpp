@@ -112,15 +112,20 @@ ListReader::ListReader(QByteArray data) : data_(std::move(data))
 
 ListReader ListReader::fromDevice(QIODevice &device)
 {
+    return ListReader(readWholeDevice(device));
+}
+
+QByteArray readWholeDevice(QIODevice &device)
+{
     if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
         throw IoError("cannot open: " + device.errorString().toStdString());
     const auto tooLarge = [] {
-        return FormatError("larger than " + std::to_string(kMaxFileBytes) + " bytes");
+        return FormatError("larger than " + std::to_string(ListReader::kMaxFileBytes) + " bytes");
     };
     QByteArray data;
     if (!device.isSequential()) {
         const qint64 size = device.size() - device.pos();
-        if (size > kMaxFileBytes)
+        if (size > ListReader::kMaxFileBytes)
             throw tooLarge();
         data.reserve(qsizetype(size));
     }
@@ -130,7 +135,8 @@ ListReader ListReader::fromDevice(QIODevice &device)
     while (device.isSequential() || !device.atEnd()) {
         const qsizetype read = data.size();
         const qint64 left = device.isSequential() ? kPiece : device.size() - device.pos();
-        const qint64 wanted = std::min<qint64>(std::max<qint64>(left, 1), kMaxFileBytes + 1 - read);
+        const qint64 wanted =
+            std::min<qint64>(std::max<qint64>(left, 1), ListReader::kMaxFileBytes + 1 - read);
         if (wanted <= 0)
             break;
         data.resize(read + qsizetype(wanted));
@@ -141,9 +147,9 @@ ListReader ListReader::fromDevice(QIODevice &device)
         if (got == 0)
             break;
     }
-    if (data.size() > kMaxFileBytes)
+    if (data.size() > ListReader::kMaxFileBytes)
         throw tooLarge();
-    return ListReader(std::move(data));
+    return data;
 }
 
 ListReader ListReader::fromFile(const QString &path)

@@ -23,6 +23,13 @@ namespace strativa {
 // - a comma with nothing but blanks before the next comma or the line end leaves an empty field
 //   there: "1000,10,45," ends in an empty quality, not in the depth of the next line.
 // A UTF-8 byte-order mark at the start of the data, which some editors write, is no field.
+class ListReader;
+
+// The bytes of a device from where it stands to its end, read in pieces; throws IoError when it
+// cannot be opened or read and FormatError when it holds more than ListReader::kMaxFileBytes,
+// without reading much further.
+QByteArray readWholeDevice(QIODevice &device);
+
 class ListReader
 {
 public:

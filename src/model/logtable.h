@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QIODevice;
+
+namespace strativa {
+
+// A table of well-log picks as another program delivers it: a Log ASCII Standard file (LAS 1.2
+// or 2.0) or delimited text with a header row. The values stay text as the file gives them
+// (real files carry pick types such as BEDDING among the numbers); which columns hold the
+// depth, dip, azimuth and quality is decided later, by the user or by their names.
+struct LogTable
+{
+    enum class Kind { Las, Delimited };
+    struct Column
+    {
+        QString name; // the curve mnemonic or the header
+        QString unit;
+        QString description;
+    };
+    // A ~Well item: mnemonic (upper case), unit and value.
+    struct WellItem
+    {
+        QString mnemonic;
+        QString unit;
+        QString value;
+    };
+
+    Kind kind = Kind::Delimited;
+    std::vector<Column> columns;
+    std::vector<std::vector<QString>> rows; // each as long as columns
+    std::vector<WellItem> well;
+    std::optional<double> nullValue; // the ~Well NULL: a value that stands for none
+
+    // The value of a ~Well item, or nothing when the file has none.
+    std::optional<QString> wellValue(QStringView mnemonic) const;
+    // The unit of a ~Well item (the depth unit of STRT, say).
+    QString wellUnit(QStringView mnemonic) const;
+    // Whether a cell holds the null value (or nothing at all).
+    bool isNull(const QString &cell) const;
+};
+
+// Reads a LAS file: the ~Version, ~Well, ~Curve, ~Parameter, ~Other and ~ASCII sections (the
+// first letter after "~" names the section, in any case), wrapped or not, comment lines
+// beginning with "#". Throws FormatError when the file is no LAS file of picks.
+LogTable readLasTable(const QByteArray &bytes);
+
+// Reads delimited text with one header row. The delimiter is the one of tab, semicolon and
+// comma that the header uses most, or blanks when it uses none; fields may be quoted with
+// double quotes. Numbers written with a decimal comma are refused: they would be read as two
+// fields or as text. Throws FormatError.
+LogTable readDelimitedTable(const QByteArray &bytes);
+
+// Reads a device to its end (within the readers' size limit) as a LAS file when its first line
+// that is no comment begins with "~", as delimited text otherwise.
+LogTable readLogTable(QIODevice &device);
+
+} // namespace strativa

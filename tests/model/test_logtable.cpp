@@ -1,0 +1,122 @@
+#include "model/errors.h"
+#include "model/logtable.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+using namespace strativa;
+
+namespace {
+
+const QByteArray kLasUnwrapped = "# an interpretation of image-log picks\r\n"
+                                 "~Version Information\r\n"
+                                 " VERS.   2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\r\n"
+                                 " WRAP.   NO  : ONE LINE PER DEPTH STEP\r\n"
+                                 "~well\r\n"
+                                 " STRT.M   113.19 : START DEPTH\r\n"
+                                 " NULL.    -999.25 : NULL VALUE\r\n"
+                                 " WELL.    ACME 4-7-93-4 : WELL\r\n"
+                                 " TIME.    12:30 : LOGGED AT\r\n"
+                                 "~Curve Information\r\n"
+                                 " DEPT.M        : Measured depth\r\n"
+                                 " dptr.deg      : True dip\r\n"
+                                 " DPAZ.deg      : Dip azimuth\r\n"
+                                 " DIPTYPE.      : Pick type\r\n"
+                                 "~Parameter\r\n"
+                                 " BHS.  OPEN : Borehole status\r\n"
+                                 "~Other\r\n"
+                                 "Picked on the static image.\r\n"
+                                 "~A  DEPT DPTR DPAZ DIPTYPE\r\n"
+                                 "113.19  4.5  120.0  BEDDING\r\n"
+                                 "# a comment among the data\r\n"
+                                 "113.50,-999.25,88.1,FRACTURE\r\n"
+                                 "114.02\t6.25\t131.5\tBEDDING\r\n";
+
+const QByteArray kLasWrapped = "~V\n VERS. 1.2 :\n WRAP. YES :\n"
+                               "~W\n NULL. -9999 :\n"
+                               "~C\n DEPTH.FT :\n DIP.DEG :\n AZI.DEG :\n QUAL. :\n"
+                               "~A\n1000.0\n 12.5 245.0\n 3\n1000.5\n -9999 250.0 2\n";
+
+TEST(LogTable, ReadsLasFilesWrappedOrNot)
+{
+    const LogTable flat = readLasTable(kLasUnwrapped);
+    EXPECT_EQ(flat.kind, LogTable::Kind::Las);
+    ASSERT_EQ(flat.columns.size(), 4u);
+    EXPECT_EQ(flat.columns[1].name, QStringLiteral("DPTR")); // mnemonics in any case
+    EXPECT_EQ(flat.columns[0].unit, QStringLiteral("M"));
+    EXPECT_EQ(flat.columns[2].description, QStringLiteral("Dip azimuth"));
+    ASSERT_EQ(flat.rows.size(), 3u);
+    EXPECT_EQ(flat.rows[1], (std::vector<QString>{"113.50", "-999.25", "88.1", "FRACTURE"}));
+    EXPECT_EQ(flat.rows[2][3], QStringLiteral("BEDDING"));
+    EXPECT_TRUE(flat.isNull(flat.rows[1][1]));
+    EXPECT_FALSE(flat.isNull(flat.rows[1][2]));
+    EXPECT_EQ(flat.wellValue(u"well"), QStringLiteral("ACME 4-7-93-4"));
+    EXPECT_EQ(flat.wellValue(u"TIME"), QStringLiteral("12:30")); // the value up to the last colon
+    EXPECT_EQ(flat.wellUnit(u"STRT"), QStringLiteral("M"));
+    EXPECT_FALSE(flat.wellValue(u"UWI").has_value());
+
+    const LogTable wrapped = readLasTable(kLasWrapped);
+    ASSERT_EQ(wrapped.rows.size(), 2u);
+    EXPECT_EQ(wrapped.rows[0], (std::vector<QString>{"1000.0", "12.5", "245.0", "3"}));
+    EXPECT_TRUE(wrapped.isNull(wrapped.rows[1][1]));
+}
+
+TEST(LogTable, RefusesWhatIsNoTableOfPicks)
+{
+    const QByteArray cases[] = {
+        "~V\n VERS. 2.0 :\n~C\n DEPT.M :\n DIP.DEG :\n~A\n100 5 7\n",           // too many values
+        "~V\n VERS. 2.0 :\n WRAP. YES :\n~C\n DEPT.M :\n DIP.DEG :\n~A\n100\n", // cut short
+        "~V\n VERS. 2.0 :\n~A\n100 5\n",                                        // no curves
+        "~C\n DEPT.M :\n~A\n100\n",                                             // no version
+        "DEPT DIP\n~V\n",                                                       // text first
+        "Depth;Dip;Azimuth\n1000;12,5;245\n",                                   // decimal comma
+        "Depth,Dip,Azimuth\n1000,12\n",                                         // a field short
+        "\n\n",                                                                 // nothing
+    };
+    for (const QByteArray &bytes : cases) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        EXPECT_THROW(readLogTable(buffer), FormatError) << bytes.toStdString();
+    }
+}
+
+TEST(LogTable, ReadsDelimitedTextByItsHeader)
+{
+    struct Case
+    {
+        QByteArray bytes;
+        std::vector<QString> header;
+        std::vector<QString> firstRow;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF"
+         "depth_mMDRF,dipazimuth_deg,dip_deg,type\r\n"
+         "1224.56,\"120.5\",45.2,\"Cross, bedding\"\r\n",
+         {"depth_mMDRF", "dipazimuth_deg", "dip_deg", "type"},
+         {"1224.56", "120.5", "45.2", "Cross, bedding"}},
+        {"TDEP;Azimuth;Dip_TRU;Quality;Type\n1000.5;245;12.5;A;\"say \"\"hi\"\"\"\n",
+         {"TDEP", "Azimuth", "Dip_TRU", "Quality", "Type"},
+         {"1000.5", "245", "12.5", "A", "say \"hi\""}},
+        {"Depth\tDip\tAzimuth\n1000\t12.5\t245\n",
+         {"Depth", "Dip", "Azimuth"},
+         {"1000", "12.5", "245"}},
+        {"Depth  Dip  Azimuth\n1000   12.5 245\n",
+         {"Depth", "Dip", "Azimuth"},
+         {"1000", "12.5", "245"}},
+    };
+    for (const Case &c : cases) {
+        QBuffer buffer;
+        buffer.setData(c.bytes);
+        const LogTable table = readLogTable(buffer);
+        EXPECT_EQ(table.kind, LogTable::Kind::Delimited);
+        std::vector<QString> header;
+        for (const LogTable::Column &column : table.columns)
+            header.push_back(column.name);
+        EXPECT_EQ(header, c.header);
+        ASSERT_EQ(table.rows.size(), 1u);
+        EXPECT_EQ(table.rows[0], c.firstRow);
+    }
+}
+
+} // namespace
