@@ -21,6 +21,15 @@ void loadDipFile(Project &project, const QString &path)
     installReadings(project, std::move(readings));
 }
 
+void importLogTable(Project &project, const LogTable &table, const ImportChoice &choice)
+{
+    DipDataSet readings = importReadings(table, choice);
+    applyDataFilter(readings, project.filter);
+    installReadings(project, std::move(readings));
+    if (table.kind == LogTable::Kind::Las)
+        applyLasWell(table, choice.mapping[ImportRole::Depth], project.well);
+}
+
 bool isProjectFile(const QString &path)
 {
     if (QFileInfo(path).suffix().compare(QLatin1String("svp"), Qt::CaseInsensitive) == 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/dipimport.h"
 #include "model/project.h"
 
 class QIODevice;
@@ -11,6 +12,11 @@ namespace strativa {
 // force is applied to them and the window becomes their depth range. Throws when the file is
 // refused, leaving the project untouched.
 void loadDipFile(Project &project, const QString &path);
+
+// Builds the project from the rows of a log table that choice reads, as loadDipFile does from a
+// dip file; a LAS file's ~Well section then fills the well header (applyLasWell). Throws when
+// the readings are refused, leaving the project untouched.
+void importLogTable(Project &project, const LogTable &table, const ImportChoice &choice);
 
 // Whether path names a project file rather than a dip file: its first field is the tag of the
 // current layout, or its extension is "svp" (older project files carry no such tag).

@@ -156,15 +156,14 @@ void putInKeyOrder(std::vector<DepthKey> &keys, DipDataSet &data)
         data.depth.push_back(keys[slot + 1].depth);
 }
 
-// The dips, azimuths, qualities and depths of the file, sorted by depth. They go straight into
-// the columns of the result and are put in order there: staging them in columns of their own
-// would double the memory an import writes, and memory fresh from the system costs a page
-// fault for every page first written. For the same reason the keys go as soon as they are done.
-DipDataSet readInDepthOrder(ListReader &reader)
+// Sorts readings by depth: the keys (from keys[1]) hold their depths and rows in file order,
+// data their dips, azimuths and qualities, which are put in order where they are: staging them
+// in columns of their own would double the memory an import writes, and memory fresh from the
+// system costs a page fault for every page first written. For the same reason the keys go as
+// soon as they are done. Then the shown columns, the quality classes and the pole vectors, and
+// the checks of readDipReadings.
+DipDataSet finishReadings(std::vector<DepthKey> keys, DipDataSet data)
 {
-    std::vector<DepthKey> keys;
-    DipDataSet data;
-    readReadings(reader, keys, data);
     const int n = int(keys.size()) - 1;
     if (n < 2)
         throw FormatError("fewer than two readings");
@@ -186,6 +185,13 @@ DipDataSet readInDepthOrder(ListReader &reader)
         sortReadingsByDepth(n, keys);
     }
     putInKeyOrder(keys, data);
+    keys = {};
+    data.dipShown = data.dipRaw;
+    data.azimuthShown = data.azimuthRaw;
+    data.resize(data.count()); // sizes the columns still empty
+    setQualityClasses(data);
+    computePoleVectors(data);
+    checkReadingsDrawable(data);
     return data;
 }
 
@@ -195,15 +201,22 @@ DipDataSet readDipReadings(ListReader &reader)
 {
     if (reader.looksBinary())
         throw FormatError("binary data");
+    std::vector<DepthKey> keys;
+    DipDataSet data;
+    readReadings(reader, keys, data);
+    return finishReadings(std::move(keys), std::move(data));
+}
 
-    DipDataSet data = readInDepthOrder(reader);
-    data.dipShown = data.dipRaw;
-    data.azimuthShown = data.azimuthRaw;
-    data.resize(data.count()); // sizes the columns still empty
-    setQualityClasses(data);
-    computePoleVectors(data);
-    checkReadingsDrawable(data);
-    return data;
+DipDataSet orderReadings(DipDataSet inFileOrder)
+{
+    const int n = inFileOrder.count();
+    if (n > kMaxReadings)
+        throw FormatError("more than 25000 readings");
+    std::vector<DepthKey> keys(std::size_t(n) + 1);
+    for (int i = 0; i < n; ++i)
+        keys[std::size_t(i) + 1] = {inFileOrder.depth[std::size_t(i)], i};
+    inFileOrder.depth = {};
+    return finishReadings(std::move(keys), std::move(inFileOrder));
 }
 
 bool depthRangeDrawable(double top, double bottom)

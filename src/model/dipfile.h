@@ -32,6 +32,12 @@ bool depthRangeDrawable(double top, double bottom);
 // azimuth whose pole vector is not finite. Throws FormatError.
 void checkReadingsDrawable(const DipDataSet &data);
 
+// Readings gathered in file order by another reader (depth, dipRaw, azimuthRaw and quality
+// filled, the other columns empty) made what readDipReadings makes of a dip file's: sorted by
+// depth in the same way, with the same quality classes, pole vectors and checks. Throws
+// FormatError as readDipReadings does.
+DipDataSet orderReadings(DipDataSet inFileOrder);
+
 // Opens and reads a dip file; throws IoError when it cannot be opened.
 DipDataSet readDipFile(const QString &path);
 

@@ -26,11 +26,21 @@ std::string lineError(qsizetype line, const QString &what)
     return "line " + std::to_string(line + 1) + ": " + what.toStdString();
 }
 
-// The blank-, tab- or comma-separated values of a line of the ~ASCII section.
-QStringList dataValues(QStringView line)
+// Appends the blank-, tab- or comma-separated values of a line of the ~ASCII section to values.
+void appendDataValues(QStringView line, std::vector<QStringView> &values)
 {
-    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
-    return line.toString().split(separators, Qt::SkipEmptyParts);
+    const auto separator = [](QChar c) { return c == u',' || c.isSpace(); };
+    qsizetype i = 0;
+    const qsizetype size = line.size();
+    while (i < size) {
+        while (i < size && separator(line[i]))
+            ++i;
+        const qsizetype start = i;
+        while (i < size && !separator(line[i]))
+            ++i;
+        if (i > start)
+            values.push_back(line.mid(start, i - start));
+    }
 }
 
 // "MNEM.UNIT  VALUE : DESCRIPTION": the mnemonic up to the first dot, the unit up to the first
@@ -57,6 +67,34 @@ LogTable::WellItem parseItem(QStringView line, QString *description)
 
 } // namespace
 
+int LogTable::rowCount() const
+{
+    return columns.empty() ? 0 : int(cellEnds_.size() / columns.size());
+}
+
+QStringView LogTable::cell(int row, int column) const
+{
+    const std::size_t index = std::size_t(row) * columns.size() + std::size_t(column);
+    const quint32 start = index == 0 ? 0 : cellEnds_[index - 1];
+    return QStringView(cellText_).mid(start, cellEnds_[index] - start);
+}
+
+std::vector<QString> LogTable::row(int row) const
+{
+    std::vector<QString> cells;
+    for (int column = 0; column < int(columns.size()); ++column)
+        cells.push_back(cell(row, column).toString());
+    return cells;
+}
+
+void LogTable::appendRow(const QStringView *cells)
+{
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        cellText_ += cells[column];
+        cellEnds_.push_back(quint32(cellText_.size()));
+    }
+}
+
 std::optional<QString> LogTable::wellValue(QStringView mnemonic) const
 {
     for (const WellItem &item : well)
@@ -73,7 +111,7 @@ QString LogTable::wellUnit(QStringView mnemonic) const
     return {};
 }
 
-bool LogTable::isNull(const QString &cell) const
+bool LogTable::isNull(QStringView cell) const
 {
     if (cell.trimmed().isEmpty())
         return true;
@@ -93,7 +131,7 @@ LogTable readLasTable(const QByteArray &bytes)
     QChar section;
     bool wrapped = false;
     bool sawVersion = false;
-    QStringList pending; // the values of a wrapped row so far
+    std::vector<QStringView> pending; // the values of a wrapped row so far
     qsizetype pendingLine = 0;
     for (qsizetype n = 0; n < lines.size(); ++n) {
         QStringView line = lines[n];
@@ -132,33 +170,27 @@ LogTable readLasTable(const QByteArray &bytes)
                 throw FormatError(lineError(n, QStringLiteral("a curve without a mnemonic")));
             table.columns.push_back({item.mnemonic, item.unit, description});
         } else if (section == u'A') {
-            const QStringList values = dataValues(trimmed);
             const qsizetype width = qsizetype(table.columns.size());
-            if (!wrapped) {
-                if (values.size() != width)
-                    throw FormatError(lineError(
-                        n,
-                        QStringLiteral("%1 values for %2 curves").arg(values.size()).arg(width)));
-                table.rows.emplace_back(values.begin(), values.end());
-                continue;
-            }
-            // Wrapped: a row runs over several lines, and a new row starts with its depth
-            // alone on a line.
-            if (pending.isEmpty())
+            if (pending.empty())
                 pendingLine = n;
-            pending += values;
-            if (pending.size() > width)
-                throw FormatError(lineError(pendingLine, QStringLiteral("a wrapped row of more "
-                                                                        "than %1 values")
-                                                             .arg(width)));
-            if (pending.size() == width) {
-                table.rows.emplace_back(pending.begin(), pending.end());
+            appendDataValues(trimmed, pending);
+            // Wrapped, a row runs over several lines (a new one starts with its depth alone on
+            // a line); unwrapped, every line is a row.
+            if (qsizetype(pending.size()) > width || (!wrapped && qsizetype(pending.size()) < width))
+                throw FormatError(lineError(
+                    pendingLine, wrapped ? QStringLiteral("a wrapped row of more than %1 values")
+                                               .arg(width)
+                                         : QStringLiteral("%1 values for %2 curves")
+                                               .arg(pending.size())
+                                               .arg(width)));
+            if (qsizetype(pending.size()) == width) {
+                table.appendRow(pending.data());
                 pending.clear();
             }
         }
         // ~Other holds free text.
     }
-    if (!pending.isEmpty())
+    if (!pending.empty())
         throw FormatError(lineError(pendingLine, QStringLiteral("a wrapped row cut short")));
     if (!sawVersion || table.columns.empty())
         throw FormatError("no ~Version or no ~Curve section: not a LAS file");
@@ -250,7 +282,8 @@ LogTable readDelimitedTable(const QByteArray &bytes)
         if (fields.size() != width)
             throw FormatError(lineError(
                 n, QStringLiteral("%1 fields for %2 columns").arg(fields.size()).arg(width)));
-        table.rows.emplace_back(fields.begin(), fields.end());
+        const std::vector<QStringView> cells(fields.begin(), fields.end());
+        table.appendRow(cells.data());
     }
     if (table.columns.empty())
         throw FormatError("no header row");

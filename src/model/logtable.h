@@ -14,8 +14,9 @@ namespace strativa {
 // or 2.0) or delimited text with a header row. The values stay text as the file gives them
 // (real files carry pick types such as BEDDING among the numbers); which columns hold the
 // depth, dip, azimuth and quality is decided later, by the user or by their names.
-struct LogTable
+class LogTable
 {
+public:
     enum class Kind { Las, Delimited };
     struct Column
     {
@@ -33,16 +34,30 @@ struct LogTable
 
     Kind kind = Kind::Delimited;
     std::vector<Column> columns;
-    std::vector<std::vector<QString>> rows; // each as long as columns
     std::vector<WellItem> well;
     std::optional<double> nullValue; // the ~Well NULL: a value that stands for none
+
+    int rowCount() const;
+    // The text of a cell, row by row from 0, column by column in the order of columns.
+    QStringView cell(int row, int column) const;
+    // A row's cells as strings.
+    std::vector<QString> row(int row) const;
+    // Adds a row of as many cells as there are columns.
+    void appendRow(const QStringView *cells);
 
     // The value of a ~Well item, or nothing when the file has none.
     std::optional<QString> wellValue(QStringView mnemonic) const;
     // The unit of a ~Well item (the depth unit of STRT, say).
     QString wellUnit(QStringView mnemonic) const;
     // Whether a cell holds the null value (or nothing at all).
-    bool isNull(const QString &cell) const;
+    bool isNull(QStringView cell) const;
+
+private:
+    // All cells in one text, each ending where cellEnds says: a file of small cells takes a few
+    // bytes a cell rather than a string object and an allocation each, so that even the largest
+    // file the readers take stays within some hundred megabytes.
+    QString cellText_;
+    std::vector<quint32> cellEnds_;
 };
 
 // Reads a LAS file: the ~Version, ~Well, ~Curve, ~Parameter, ~Other and ~ASCII sections (the

@@ -46,20 +46,20 @@ TEST(LogTable, ReadsLasFilesWrappedOrNot)
     EXPECT_EQ(flat.columns[1].name, QStringLiteral("DPTR")); // mnemonics in any case
     EXPECT_EQ(flat.columns[0].unit, QStringLiteral("M"));
     EXPECT_EQ(flat.columns[2].description, QStringLiteral("Dip azimuth"));
-    ASSERT_EQ(flat.rows.size(), 3u);
-    EXPECT_EQ(flat.rows[1], (std::vector<QString>{"113.50", "-999.25", "88.1", "FRACTURE"}));
-    EXPECT_EQ(flat.rows[2][3], QStringLiteral("BEDDING"));
-    EXPECT_TRUE(flat.isNull(flat.rows[1][1]));
-    EXPECT_FALSE(flat.isNull(flat.rows[1][2]));
+    ASSERT_EQ(std::size_t(flat.rowCount()), 3u);
+    EXPECT_EQ(flat.row(1), (std::vector<QString>{"113.50", "-999.25", "88.1", "FRACTURE"}));
+    EXPECT_EQ(flat.cell(2, 3), QStringLiteral("BEDDING"));
+    EXPECT_TRUE(flat.isNull(flat.cell(1, 1)));
+    EXPECT_FALSE(flat.isNull(flat.cell(1, 2)));
     EXPECT_EQ(flat.wellValue(u"well"), QStringLiteral("ACME 4-7-93-4"));
     EXPECT_EQ(flat.wellValue(u"TIME"), QStringLiteral("12:30")); // the value up to the last colon
     EXPECT_EQ(flat.wellUnit(u"STRT"), QStringLiteral("M"));
     EXPECT_FALSE(flat.wellValue(u"UWI").has_value());
 
     const LogTable wrapped = readLasTable(kLasWrapped);
-    ASSERT_EQ(wrapped.rows.size(), 2u);
-    EXPECT_EQ(wrapped.rows[0], (std::vector<QString>{"1000.0", "12.5", "245.0", "3"}));
-    EXPECT_TRUE(wrapped.isNull(wrapped.rows[1][1]));
+    ASSERT_EQ(std::size_t(wrapped.rowCount()), 2u);
+    EXPECT_EQ(wrapped.row(0), (std::vector<QString>{"1000.0", "12.5", "245.0", "3"}));
+    EXPECT_TRUE(wrapped.isNull(wrapped.cell(1, 1)));
 }
 
 TEST(LogTable, RefusesWhatIsNoTableOfPicks)
@@ -114,8 +114,8 @@ TEST(LogTable, ReadsDelimitedTextByItsHeader)
         for (const LogTable::Column &column : table.columns)
             header.push_back(column.name);
         EXPECT_EQ(header, c.header);
-        ASSERT_EQ(table.rows.size(), 1u);
-        EXPECT_EQ(table.rows[0], c.firstRow);
+        ASSERT_EQ(std::size_t(table.rowCount()), 1u);
+        EXPECT_EQ(table.row(0), c.firstRow);
     }
 }
 
