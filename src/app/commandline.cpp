@@ -15,6 +15,7 @@
 #include "analysis/foldfit.h"
 #include "analysis/smoothing.h"
 #include "model/appinfo.h"
+#include "model/errors.h"
 #include "model/export.h"
 #include "model/projectfile.h"
 #include "plots/depthaxis.h"
@@ -26,6 +27,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QScreen>
 
@@ -96,11 +98,28 @@ struct BatchState
     std::optional<QString> horizons; // a horizon file
 };
 
+// How --import reads IN: the columns and types named on the command line; what they leave out
+// the columns' names decide.
+struct ImportOptions
+{
+    std::optional<QStringList> columns; // depth, dip, azimuth and perhaps quality
+    std::optional<QString> typeColumn;
+    std::optional<QStringList> types;
+};
+
+// IN, and how to read it: a log table with --import, a dip or project file otherwise.
+struct BatchInput
+{
+    QString path;
+    std::optional<ImportOptions> import;
+};
+
 const char *const kExportOptionNames[] = {"filtered", "comma"};
 const char *const kRenderOptionNames[] = {"format"};
 const char *const kPrintOptionNames[] = {"pages"};
 const char *const kStateOptionNames[] = {"fold",    "window", "quality", "dip",
                                          "azimuth", "smooth", "horizons"};
+const char *const kImportOptionNames[] = {"columns", "type-column", "types"};
 // The options that choose which readings pass or what values they show.
 const char *const kFilteringOptionNames[] = {"quality", "dip", "azimuth", "smooth"};
 
@@ -120,6 +139,32 @@ void addBatchOptions(QCommandLineParser &parser)
                       QStringLiteral("With --print: the pages to print in the order given, "
                                      "names from montage, dad, dva, tangent and lt separated "
                                      "by commas (default all five, in that order)."),
+                      QStringLiteral("LIST")});
+    parser.addOption(
+        {QStringLiteral("import"),
+         QStringLiteral("With a batch mode: read IN as a table of picks, a LAS file (1.2 or "
+                        "2.0) or text with a header row separated by commas, tabs, semicolons "
+                        "or blanks. The depth, dip, azimuth, quality and type columns are found "
+                        "by their names (DEPT, DPTR, DPAZ, ICCO, DIPTYPE, ...); a column "
+                        "missing, or two that look alike, is an error that lists the file's "
+                        "columns. A LAS file's ~Well section gives the well name, location, KB, "
+                        "GL and units.")});
+    parser.addOption(
+        {QStringLiteral("columns"),
+         QStringLiteral("With --import: read the depth, dip and azimuth from these columns, and "
+                        "the quality from a fourth (names in any case). They replace the columns "
+                        "found by their names: without a fourth every reading is of class A. "
+                        "The type column is still found by its name unless --type-column names "
+                        "it."),
+         QStringLiteral("DEPTH,DIP,AZIMUTH[,QUALITY]")});
+    parser.addOption({QStringLiteral("type-column"),
+                      QStringLiteral("With --import: the column that gives each pick's type, "
+                                     "for --types."),
+                      QStringLiteral("NAME")});
+    parser.addOption({QStringLiteral("types"),
+                      QStringLiteral("With --import: read only the picks of these types, in any "
+                                     "case, for example Bedding,Cross_Bedding (default every "
+                                     "pick). Needs a type column."),
                       QStringLiteral("LIST")});
     parser.addOption({QStringLiteral("horizons"),
                       QStringLiteral("Read the horizons of the horizon file FILE into the "
@@ -295,6 +340,172 @@ std::optional<BatchState> batchState(const QCommandLineParser &parser)
     return state;
 }
 
+// The names of a comma-separated option value: none empty, no two alike in any case (the same
+// column read twice, or a type kept twice, is a slip).
+std::optional<QStringList> parseNames(const QString &text)
+{
+    QStringList names;
+    for (const QString &part : text.split(u',')) {
+        const QString name = part.trimmed();
+        if (name.isEmpty() || names.contains(name, Qt::CaseInsensitive))
+            return std::nullopt;
+        names << name;
+    }
+    return names;
+}
+
+// The import options as given, or nothing when one is wrong (the message has been written).
+std::optional<ImportOptions> importOptions(const QCommandLineParser &parser)
+{
+    ImportOptions options;
+    if (!readOption(parser, "columns", options.columns, parseNames,
+                    "--columns takes three or four different column names "
+                    "DEPTH,DIP,AZIMUTH[,QUALITY], for example DEPT,DPTR,DPAZ,ICCO") ||
+        !readOption(parser, "types", options.types, parseNames,
+                    "--types takes pick types separated by commas, for example "
+                    "Bedding,Cross_Bedding"))
+        return std::nullopt;
+    if (options.columns && options.columns->size() != 3 && options.columns->size() != 4) {
+        fail(QStringLiteral("--columns takes three or four different column names "
+                            "DEPTH,DIP,AZIMUTH[,QUALITY], for example DEPT,DPTR,DPAZ,ICCO"));
+        return std::nullopt;
+    }
+    if (parser.isSet(QStringLiteral("type-column"))) {
+        options.typeColumn = parser.value(QStringLiteral("type-column")).trimmed();
+        if (options.typeColumn->isEmpty()) {
+            fail(QStringLiteral("--type-column takes a column name, for example DIPTYPE"));
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+// Names joined for a sentence: "DIP", "DIP and DPTR", "DIP, DPTR and DIPM".
+QString sentenceList(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.first(names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           names.last();
+}
+
+// What the file offers, for a message that asks for a column by name.
+QString fileColumns(const LogTable &table)
+{
+    QStringList names;
+    for (const LogTable::Column &column : table.columns)
+        names << column.name;
+    return QStringLiteral("The file has the columns %1").arg(names.join(QStringLiteral(", ")));
+}
+
+// The column called name, in any case. Throws FormatError, with the file's columns, when the
+// file has none or more than one.
+int columnNamed(const LogTable &table, const QString &name)
+{
+    int found = -1;
+    for (int column = 0; column < int(table.columns.size()); ++column) {
+        if (table.columns[column].name.trimmed().compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (found >= 0)
+            throw FormatError(QStringLiteral("more than one column is called %1. %2.")
+                                  .arg(name, fileColumns(table))
+                                  .toStdString());
+        found = column;
+    }
+    if (found < 0)
+        throw FormatError(
+            QStringLiteral("no column %1. %2.").arg(name, fileColumns(table)).toStdString());
+    return found;
+}
+
+// The column the names say holds role, -1 for none. A role that several columns claim is the
+// user's to choose: throws FormatError naming them, the file's columns and the option that
+// chooses (fix).
+int guessedColumn(const LogTable &table, const ColumnGuess &guess, ImportRole role, const char *fix)
+{
+    const std::vector<int> &candidates = guess.candidates[std::size_t(role)];
+    if (candidates.size() < 2)
+        return guess.mapping[role];
+    QStringList names;
+    for (int column : candidates)
+        names << table.columns[column].name;
+    throw FormatError(QStringLiteral("the columns %1 %2 look like the %3. %4; %5.")
+                          .arg(sentenceList(names),
+                               names.size() == 2 ? QStringLiteral("both") : QStringLiteral("all"),
+                               importRoleName(role).toLower(), fileColumns(table),
+                               QString::fromLatin1(fix))
+                          .toStdString());
+}
+
+const char *const kNameColumns =
+    "name the columns to read with --columns DEPTH,DIP,AZIMUTH[,QUALITY]";
+
+// The columns and types to read: those the options name, the rest found by the columns' names.
+// Throws FormatError, saying what the file has, when a column or a type cannot be found or a
+// name fits several columns.
+ImportChoice importChoice(const LogTable &table, const ImportOptions &options)
+{
+    const ColumnGuess guess = guessColumns(table);
+    ImportChoice choice;
+    ColumnMapping &mapping = choice.mapping;
+    // In the order of --columns.
+    const ImportRole roles[] = {ImportRole::Depth, ImportRole::Dip, ImportRole::Azimuth,
+                                ImportRole::Quality};
+    if (options.columns) {
+        // Named columns replace the whole guess: a quality column found by its name but not
+        // named is not read, so three names give every reading class A.
+        for (int i = 0; i < int(options.columns->size()); ++i)
+            mapping[roles[i]] = columnNamed(table, options.columns->at(i));
+    } else {
+        // A quality column two columns claim is refused with the others: reading every pick
+        // as class A would drop the qualities without a word.
+        for (ImportRole role : roles) {
+            mapping[role] = guessedColumn(table, guess, role, kNameColumns);
+            if (mapping[role] < 0 && role != ImportRole::Quality)
+                throw FormatError(QStringLiteral("no %1 column found. %2; %3.")
+                                      .arg(importRoleName(role).toLower(), fileColumns(table),
+                                           QString::fromLatin1(kNameColumns))
+                                      .toStdString());
+        }
+    }
+    if (options.typeColumn)
+        mapping[ImportRole::Type] = columnNamed(table, *options.typeColumn);
+    else if (options.types)
+        // Without --types the type column reads nothing, and two of them are no matter.
+        mapping[ImportRole::Type] =
+            guessedColumn(table, guess, ImportRole::Type, "name the one to use with --type-column");
+    if (!options.types)
+        return choice;
+    const int typeColumn = mapping[ImportRole::Type];
+    if (typeColumn < 0)
+        throw FormatError(QStringLiteral("--types needs a type column, and none was found. %1; "
+                                         "name the one to use with --type-column.")
+                              .arg(fileColumns(table))
+                              .toStdString());
+    // Each type given keeps the rows of every spelling of it in the file.
+    const std::vector<TypeCount> counts = typeCounts(table, typeColumn);
+    QStringList kept;
+    for (const QString &type : *options.types) {
+        bool found = false;
+        for (const TypeCount &count : counts)
+            if (count.type.compare(type, Qt::CaseInsensitive) == 0) {
+                kept << count.type;
+                found = true;
+            }
+        if (found)
+            continue;
+        QStringList present;
+        for (const TypeCount &count : counts)
+            present << QStringLiteral("%1 (%2)").arg(count.type).arg(count.count);
+        throw FormatError(
+            QStringLiteral("no pick of type %1 in the column %2. The file has the types %3.")
+                .arg(type, table.columns[typeColumn].name, present.join(QStringLiteral(", ")))
+                .toStdString());
+    }
+    choice.keptTypes = kept;
+    return choice;
+}
+
 // The stored preferences, put into force as the window does at start-up, so that IN is
 // filtered, coloured and saved as it would be there.
 void loadBatchPreferences(Project &project)
@@ -303,12 +514,64 @@ void loadBatchPreferences(Project &project)
     loadStoredPreferences(project, store);
 }
 
-// Opens IN as the program does: a project file as read, a dip file as New leaves it. False
-// when it is refused (the message has been written).
-bool openInput(Project &project, const QString &path)
+void failImport(const QString &path, const std::exception &error)
 {
+    fail(QStringLiteral("Cannot import %1: %2").arg(path, QString::fromUtf8(error.what())));
+}
+
+// Reads the log table at path and the columns and types that options choose in it. Nothing
+// when the file cannot be read or its columns or types cannot be told (the message has been
+// written).
+std::optional<std::pair<LogTable, ImportChoice>> readImport(const QString &path,
+                                                          const ImportOptions &options)
+{
+    LogTable table;
+    try {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw IoError(file.errorString().toStdString());
+        table = readLogTable(file);
+    } catch (const std::exception &error) {
+        fail(QStringLiteral("Cannot read %1: %2").arg(path, QString::fromUtf8(error.what())));
+        return std::nullopt;
+    }
+    try {
+        ImportChoice choice = importChoice(table, options);
+        return std::pair{std::move(table), std::move(choice)};
+    } catch (const std::exception &error) {
+        failImport(path, error);
+        return std::nullopt;
+    }
+}
+
+// Builds the project from the log table at path as a dip file builds it, with the columns and
+// types that options choose. False when the file cannot be read, its columns or types cannot
+// be told, or its readings are refused (the message has been written).
+bool importInput(Project &project, const QString &path, const ImportOptions &options)
+{
+    const auto import = readImport(path, options);
+    if (!import)
+        return false;
+    try {
+        importLogTable(project, import->first, import->second);
+    } catch (const std::exception &error) {
+        failImport(path, error);
+        return false;
+    }
+    resetColorZones(project.zones, project.data);
+    project.projectFileName = path;
+    return true;
+}
+
+// Opens IN as the program does: a project file as read, a dip file as New leaves it, a log
+// table with --import as imported. False when it is refused (the message has been written).
+bool openInput(Project &project, const BatchInput &in)
+{
+    const QString &path = in.path;
     if (!readable(path))
         return false;
+    if (in.import)
+        return importInput(project, path, *in.import);
     const bool projectFile = isProjectFile(path);
     try {
         if (projectFile) {
@@ -386,7 +649,7 @@ int writeOutput(const QString &out, const QByteArray &bytes)
     return writeOutput(out, [&] { saveFile(out, bytes); });
 }
 
-int exportReadings(const QString &in, const QString &out, const BatchState &state,
+int exportReadings(const BatchInput &in, const QString &out, const BatchState &state,
                    ExportChoice choice)
 {
     Project project;
@@ -398,7 +661,7 @@ int exportReadings(const QString &in, const QString &out, const BatchState &stat
     return writeOutput(out, writer.bytes());
 }
 
-int saveProject(const QString &in, const QString &out, const BatchState &state)
+int saveProject(const BatchInput &in, const QString &out, const BatchState &state)
 {
     Project project;
     loadBatchPreferences(project);
@@ -409,7 +672,27 @@ int saveProject(const QString &in, const QString &out, const BatchState &state)
     return writeOutput(out, writer.bytes());
 }
 
-int renderDisplays(const QString &in, const QString &outDir, const BatchState &state,
+// Opens IN in the window as the command line does: a log table is imported as the import
+// dialog's OK imports it.
+bool openInWindow(Dipmain &window, const BatchInput &in)
+{
+    if (!in.import)
+        return readable(in.path) && window.openFile(in.path);
+    if (!readable(in.path))
+        return false;
+    const auto import = readImport(in.path, *in.import);
+    if (!import)
+        return false;
+    try {
+        window.importTable(import->first, import->second, in.path);
+    } catch (const std::exception &error) {
+        failImport(in.path, error);
+        return false;
+    }
+    return true;
+}
+
+int renderDisplays(const BatchInput &in, const QString &outDir, const BatchState &state,
                    const QString &format)
 {
     Project project;
@@ -418,7 +701,7 @@ int renderDisplays(const QString &in, const QString &outDir, const BatchState &s
     Dipmain window(project, platform, screen);
     window.show();
     QCoreApplication::processEvents();
-    if (!readable(in) || !window.openFile(in))
+    if (!openInWindow(window, in))
         return 1;
     // A fold given is a fold to be seen.
     if (state.fold)
@@ -459,7 +742,7 @@ int renderDisplays(const QString &in, const QString &outDir, const BatchState &s
 
 // Opens IN as the other batch modes do and writes the fits of both fold models to standard
 // output as a table; a set of readings that defines no fold is said on standard error.
-int fitFolds(const QString &in, const BatchState &state)
+int fitFolds(const BatchInput &in, const BatchState &state)
 {
     Project project;
     loadBatchPreferences(project);
@@ -479,7 +762,7 @@ int fitFolds(const QString &in, const BatchState &state)
 // Opens IN as the other batch modes do and prints the pages as Print does into the PDF file
 // out: on the paper the page layouts were made for (US Letter, portrait), at a resolution fine
 // enough for the thinnest pen.
-int printToPdf(const QString &in, const QString &out, const BatchState &state,
+int printToPdf(const BatchInput &in, const QString &out, const BatchState &state,
                std::vector<PrintPage> pages)
 {
     Project project;
@@ -596,7 +879,8 @@ int runStrativa(int argc, char **argv)
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Dip or project file to open (IN OUT with "
                                                 "--export, --save-project and --print, IN "
-                                                "OUTDIR with --render, IN with --fit)."),
+                                                "OUTDIR with --render, IN with --fit; IN a LAS "
+                                                "or delimited file with --import)."),
                                  QStringLiteral("[FILE]"));
 
     // The command line is read before anything of the windowing system exists: the help, the
@@ -624,6 +908,7 @@ int runStrativa(int argc, char **argv)
     const bool saving = parser.isSet(QStringLiteral("save-project"));
     const bool printing = parser.isSet(QStringLiteral("print"));
     const bool fitting = parser.isSet(QStringLiteral("fit"));
+    const bool importing = parser.isSet(QStringLiteral("import"));
     if (!exporting && anySet(parser, kExportOptionNames)) {
         fail(QStringLiteral("--filtered and --comma go with --export"));
         return 2;
@@ -636,7 +921,16 @@ int runStrativa(int argc, char **argv)
         fail(QStringLiteral("--pages goes with --print"));
         return 2;
     }
+    if (!importing && anySet(parser, kImportOptionNames)) {
+        fail(QStringLiteral("--columns, --type-column and --types go with --import"));
+        return 2;
+    }
     if (!exporting && !rendering && !saving && !printing && !fitting) {
+        if (importing) {
+            fail(QStringLiteral("--import goes with --export, --render, --save-project, "
+                                "--print or --fit"));
+            return 2;
+        }
         if (anySet(parser, kStateOptionNames)) {
             fail(QStringLiteral("--fold, --window, --quality, --dip, --azimuth, --smooth and "
                                 "--horizons go with --export, --render, --save-project, "
@@ -661,7 +955,14 @@ int runStrativa(int argc, char **argv)
         splash.finishWhenReady(&window);
         if (!args.isEmpty()) {
             QCoreApplication::processEvents();
-            window.openFile(args.front());
+            // A LAS file or CSV table goes through the import dialog, where its columns are
+            // chosen; anything else is a project or dip file.
+            const QString &path = args.front();
+            const QString suffix = QFileInfo(path).suffix().toLower();
+            if (suffix == u"las" || suffix == u"csv")
+                window.importDips(path);
+            else
+                window.openFile(path);
         }
         return app->exec();
     }
@@ -675,6 +976,12 @@ int runStrativa(int argc, char **argv)
     const std::optional<BatchState> state = batchState(parser);
     if (!state)
         return 2;
+    BatchInput in{args[0], std::nullopt};
+    if (importing) {
+        in.import = importOptions(parser);
+        if (!in.import)
+            return 2;
+    }
     std::vector<PrintPage> pages(std::begin(kAllPrintPages), std::end(kAllPrintPages));
     if (printing && parser.isSet(QStringLiteral("pages"))) {
         std::optional<std::vector<PrintPage>> chosen =
@@ -698,14 +1005,14 @@ int runStrativa(int argc, char **argv)
         // Nothing to draw: the core application starts in a fraction of the time.
         const QCoreApplication app(argc, argv);
         if (fitting)
-            return fitFolds(args[0], *state);
+            return fitFolds(in, *state);
         if (saving)
-            return saveProject(args[0], args[1], *state);
+            return saveProject(in, args[1], *state);
         // Choosing which readings pass, or smoothing them, is asking for the readings that
         // pass with the values shown.
         const bool filtered =
             parser.isSet(QStringLiteral("filtered")) || anySet(parser, kFilteringOptionNames);
-        return exportReadings(args[0], args[1], *state,
+        return exportReadings(in, args[1], *state,
                               {filtered, parser.isSet(QStringLiteral("comma"))});
     }
     // --render and --print draw off screen, without a display; the fonts come from the
@@ -715,8 +1022,8 @@ int runStrativa(int argc, char **argv)
     const std::unique_ptr<QApplication> app = startWindowingSystem(
         argc, argv, "Cannot draw: the windowing system named by QT_QPA_PLATFORM did not start.");
     if (printing)
-        return printToPdf(args[0], args[1], *state, std::move(pages));
-    return renderDisplays(args[0], args[1], *state, format);
+        return printToPdf(in, args[1], *state, std::move(pages));
+    return renderDisplays(in, args[1], *state, format);
 }
 
 } // namespace strativa

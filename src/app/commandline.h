@@ -17,6 +17,13 @@ namespace strativa {
 // Each batch mode also takes the settings it puts into force over those of IN:
 //            [--fold L,P,V] [--window TOP,BOTTOM] [--smooth mean|median,depth|point,LENGTH]
 //            [--quality All|A,B,C,D] [--dip FROM,TO] [--azimuth FROM,TO]
+// and --import, which reads IN as a table of picks (a LAS file or delimited text), each
+// column found by its name:
+//            [--columns DEPTH,DIP,AZIMUTH[,QUALITY]]  these columns instead (no quality
+//                                     column unless a fourth is named)
+//            [--type-column NAME] [--types LIST]     only the picks of these types
+// A table whose columns or types cannot be told (none found, or several alike) is refused with
+// the columns or types it has, as are readings the import refuses (status 1).
 // The command line is read before anything of the windowing system starts: --help, --version
 // and usage errors (status 2) need no display. The batch modes open no window and need no
 // display; --export and --save-project start without the windowing system at all. They write

@@ -168,6 +168,7 @@ void Dipmain::buildMenus()
     QMenu *file = topMenu("mnufile", tr("&File"));
     addItem(file, "mnunewproj", tr("&New Project"), &Dipmain::mnunewproj_Click);
     addItem(file, "mnuopenproj", tr("&Open Project..."), &Dipmain::mnuopenproj_Click);
+    addItem(file, "mnuimport", tr("&Import Dips..."), &Dipmain::mnuimport_Click);
     addItem(file, "mnusproj", tr("&Save Project"), &Dipmain::mnusproj_Click);
     addItem(file, "mnusaveproj", tr("Sa&ve Project As..."), &Dipmain::mnusaveproj_Click);
     QMenu *graphic = addSubmenu(file, "mnugraphic", tr("Save &Bitmap"));
@@ -318,7 +319,7 @@ void Dipmain::buildPanels()
     picture1_->setFramedLabel(label1_, true);
     // Until there is a well to show, the panel says how to get one.
     startHint_ = new QLabel(
-        tr("Choose File ▸ New Project to import a dip file, or File ▸ Open Project."), picture1_);
+        tr("Choose File ▸ New Project, Import Dips or Open Project to begin."), picture1_);
     startHint_->setObjectName(QStringLiteral("StartHint"));
     startHint_->move(8, 6);
     startHint_->adjustSize();

@@ -25,6 +25,9 @@ class HelpWindow;
 class ImageSurface;
 class ExportDialog;
 class FoldFitDialog;
+class ImportDialog;
+class LogTable;
+struct ImportChoice;
 class Form5;
 class Intform;
 class Wellinfo;
@@ -72,6 +75,14 @@ public:
     // Menu commands.
     void mnunewproj_Click();
     void mnuopenproj_Click();
+    // Import Dips: the picks of a LAS file or a delimited table, through the import dialog.
+    void mnuimport_Click();
+    // The import of the file at path, from the import dialog on; false when it is refused or
+    // cancelled, the open project then untouched.
+    bool importDips(const QString &path);
+    // The import of the rows of table, read from path, that choice reads, as the dialog's OK
+    // runs it. Throws when the readings are refused, leaving the project untouched.
+    void importTable(const LogTable &table, const ImportChoice &choice, const QString &path);
     void mnusproj_Click();
     void mnusaveproj_Click();
     void mnuinterp_Click();
@@ -129,6 +140,7 @@ public:
     Wellinfo *wellInfoForm();
     Form5 *horizonsForm();
     ExportDialog *exportDialog();
+    ImportDialog *importDialog();
     FoldFitDialog *foldFitDialog();
     void placeFoldFitDialog();
     PrintDialog *printDialog();
@@ -258,6 +270,7 @@ private:
     Wellinfo *wellinfo_ = nullptr;
     Form5 *form5_ = nullptr;
     ExportDialog *exportDialog_ = nullptr;
+    ImportDialog *importDialog_ = nullptr;
     FoldFitDialog *foldFitDialog_ = nullptr;
     PrintDialog *printDialog_ = nullptr;
     HelpWindow *helpWindow_ = nullptr;

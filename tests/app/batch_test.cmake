@@ -358,6 +358,140 @@ elseif(CASE STREQUAL "preferences")
     if(NOT differs)
         message(FATAL_ERROR "without stored preferences the default filter was not in force")
     endif()
+elseif(CASE STREQUAL "import_las")
+    # A LAS file of picks, its curves found by their names (DEPT, DPTR, DPAZ, ICCO, DIPTYPE):
+    # the row of nulls is left out and, with --types given in any case, the fractures; ICCO's
+    # 4 to 1 are the classes A to D, and the export's first line is the well name from ~Well.
+    # The expected file is the program's own output, checked by hand; to regenerate after an
+    # intended change, run the same command line with OUT replaced by tests/data/NAME.
+    export_matches(picks.txt export_picks.txt
+        --import "${DATA}/picks.las" "${OUT}/picks.txt" --types Bedding,cross_bedding)
+    # Without --types every type is read: seven readings, the fractures among them.
+    run(--export --import "${DATA}/picks.las" "${OUT}/all.txt")
+    file(STRINGS "${OUT}/all.txt" rows REGEX "^ 12")
+    list(LENGTH rows count)
+    if(NOT status EQUAL 0 OR NOT count EQUAL 7
+       OR NOT rows MATCHES " 1204.41 +63.2 +215.8 +C;")
+        message(FATAL_ERROR "an import of every type gave status ${status}: ${rows} ${err}")
+    endif()
+    # The ~Well section is the project's well: WELL the name, UWI the first location line,
+    # PROV and CTRY the second, EKB and EGL the KB and GL, the depth unit M the metric choice
+    # (flags Metric, English, General, Township).
+    set(options --types BEDDING,CROSS_BEDDING --fold 90,10,0)
+    run(--save-project --import "${DATA}/picks.las" "${OUT}/picks.svp" ${options})
+    file(READ "${OUT}/picks.svp" saved)
+    string(REPEAT "\n" 5 blank_lines)
+    if(NOT status EQUAL 0 OR NOT saved MATCHES
+       "^STRATIVAV2\nHalden 6-14-47-9\n100061404709W500\nALBERTA, CANADA${blank_lines} 842.6 \n 838.1 \n-1 +0 +-1 +0 \n")
+        message(FATAL_ERROR "--save-project of a LAS file gave status ${status}: ${saved} ${err}")
+    endif()
+    # The window shows the project that --save-project writes (its fold drawn): the same four
+    # pictures, the well name above the depth display.
+    run(--render --import "${DATA}/picks.las" "${OUT}/imported" ${options})
+    run(--render "${OUT}/picks.svp" "${OUT}/saved")
+    foreach(display dad dva tangent lt)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+            "${OUT}/imported/${display}.png" "${OUT}/saved/${display}.png" RESULT_VARIABLE differs)
+        if(differs)
+            message(FATAL_ERROR "--render --import drew ${display}.png unlike its project")
+        endif()
+    endforeach()
+    # --fit takes every type's readings without --types: all seven.
+    run(--fit --import "${DATA}/picks.las")
+    if(NOT status EQUAL 0 OR NOT out MATCHES "\ncylindrical [^\n]* 7\n")
+        message(FATAL_ERROR "--fit --import gave status ${status}: ${out} ${err}")
+    endif()
+elseif(CASE STREQUAL "import_csv")
+    # Two columns each look like the dip and the azimuth (true and apparent): the import is
+    # refused, naming them and every column of the file, and nothing is written.
+    run(--export --import "${DATA}/picks.csv" "${OUT}/result")
+    if(NOT status EQUAL 1 OR EXISTS "${OUT}/result" OR NOT err MATCHES
+       "^Cannot import [^\n]*picks.csv: the columns Dip and Dip_Apparent both look like the dip. The file has the columns MD, Dip, Dip_Apparent, Azimuth, Azimuth_Apparent, Quality, Type. name [^\n]*--columns")
+        message(FATAL_ERROR "an ambiguous dip column gave status ${status}, stderr: ${err}")
+    endif()
+    # --columns names them in any case. Three names read no quality, though a column called
+    # Quality is there: every reading is of class A. A fourth reads the qualities.
+    foreach(case "md,DIP,azimuth;A,A,A,A,A" "MD,Dip,Azimuth,quality;A,B,C,A,D")
+        list(GET case 0 columns)
+        list(GET case 1 qualities)
+        string(REPLACE "," ";" qualities "${qualities}")
+        run(--export --import "${DATA}/picks.csv" "${OUT}/named.txt" --comma --columns ${columns})
+        file(STRINGS "${OUT}/named.txt" rows REGEX "^ 21")
+        set(expected)
+        foreach(row "2130.42 , 24.1 , 305.2" "2131.87 , 26.9 , 311.8" "2133.05 , 78.3 , 41.6"
+                "2134.61 , 22.5 , 298.4" "2136.2 , 19.8 , 290.1")
+            list(POP_FRONT qualities quality)
+            list(APPEND expected " ${row} ,${quality}")
+        endforeach()
+        if(NOT status EQUAL 0 OR NOT rows STREQUAL expected)
+            message(FATAL_ERROR "--columns ${columns} gave status ${status}: ${rows} ${err}")
+        endif()
+    endforeach()
+    # The type column found by its name, or another named: --types keeps the rows of the types
+    # given, in any case. A single fracture is too few readings, and the import says so.
+    run(--export --import "${DATA}/picks.csv" "${OUT}/qualities.txt" --columns MD,Dip,Azimuth
+        --type-column quality --types a,B)
+    file(STRINGS "${OUT}/qualities.txt" rows REGEX "^ 21")
+    if(NOT status EQUAL 0 OR NOT rows MATCHES "^ 2130.42 [^;]*; 2131.87 [^;]*; 2134.61 [^;]*$")
+        message(FATAL_ERROR "--type-column gave status ${status}: ${rows} ${err}")
+    endif()
+    run(--export --import "${DATA}/picks.csv" "${OUT}/result" --columns MD,Dip,Azimuth
+        --types FRACTURE)
+    if(NOT status EQUAL 1 OR EXISTS "${OUT}/result"
+       OR NOT err MATCHES "^Cannot import [^\n]*picks.csv: fewer than two readings\n$")
+        message(FATAL_ERROR "a single reading gave status ${status}, stderr: ${err}")
+    endif()
+elseif(CASE STREQUAL "import_errors")
+    # A table the import cannot read as asked is refused with what the file has instead: its
+    # columns or its types. Status 1, nothing written.
+    file(WRITE "${OUT}/nodip.csv" "DEPT,DEVI,DPAZ,ICCO\n1200.5,3.1,40,4\n1201.5,4.2,45,3\n")
+    function(refused in message)
+        run(--export --import "${in}" "${OUT}/result" ${ARGN})
+        if(NOT status EQUAL 1 OR EXISTS "${OUT}/result"
+           OR NOT err MATCHES "^Cannot (import|read) ${in}: ${message}")
+            message(FATAL_ERROR "${in} ${ARGN}: status ${status}, stderr: ${err}")
+        endif()
+    endfunction()
+    set(nodip_columns "The file has the columns DEPT, DEVI, DPAZ, ICCO")
+    refused("${OUT}/nodip.csv" "no dip column found. ${nodip_columns}. name [^\n]*--columns")
+    refused("${OUT}/nodip.csv" "no column DIP. ${nodip_columns}.\n$" --columns DEPT,DIP,DPAZ)
+    refused("${OUT}/nodip.csv" "no column Kind. ${nodip_columns}.\n$"
+        --columns DEPT,DEVI,DPAZ --type-column Kind)
+    refused("${OUT}/nodip.csv" "--types needs a type column, and none was found. ${nodip_columns}"
+        --columns DEPT,DEVI,DPAZ --types Bedding)
+    refused("${DATA}/picks.las"
+        "no pick of type Breakout in the column DIPTYPE. The file has the types BEDDING \\(4\\), FRACTURE \\(2\\), CROSS_BEDDING \\(2\\).\n$"
+        --types Bedding,Breakout)
+    refused("${OUT}/missing.las" "No such file")
+    refused("${DATA}/words.txt" "line 2: ")
+
+    # The import's options without --import, --import without a batch mode, and values that
+    # cannot name columns or types, are usage errors.
+    foreach(case
+            "--columns;DEPT,DPTR,DPAZ;go with --import"
+            "--type-column;DIPTYPE;go with --import"
+            "--types;Bedding;go with --import"
+            "--columns;DEPT,DPTR;--columns takes three or four different column names"
+            "--columns;DEPT,dept,DPAZ;--columns takes three or four different column names"
+            "--columns;A,B,C,D,E;--columns takes three or four different column names"
+            "--types;Bedding,,Fracture;--types takes pick types"
+            "--type-column; ;--type-column takes a column name")
+        list(GET case 0 option)
+        list(GET case 1 value)
+        list(GET case 2 message)
+        if(message STREQUAL "go with --import")
+            run(--export "${DATA}/small.dip" "${OUT}/result" ${option} ${value})
+        else()
+            run(--export --import "${DATA}/picks.las" "${OUT}/result" ${option} ${value})
+        endif()
+        if(NOT status EQUAL 2 OR EXISTS "${OUT}/result" OR NOT err MATCHES "${message}")
+            message(FATAL_ERROR "${option} ${value}: status ${status}, stderr: ${err}")
+        endif()
+    endforeach()
+    run(--import "${DATA}/picks.las")
+    if(NOT status EQUAL 2 OR NOT err MATCHES "--import goes with --export")
+        message(FATAL_ERROR "--import without a batch mode: status ${status}, stderr: ${err}")
+    endif()
 elseif(CASE STREQUAL "usage")
     run(--export "${DATA}/small.dip")
     if(NOT status EQUAL 2)

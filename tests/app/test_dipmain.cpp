@@ -46,8 +46,8 @@ TEST_F(DipmainTest, TheInformationPanelSaysHowToStartUntilAProjectIsLoaded)
     auto *hint = window.findChild<QLabel *>(QStringLiteral("StartHint"));
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->isVisible());
-    EXPECT_EQ(hint->text(), QStringLiteral("Choose File ▸ New Project to import a dip file, or "
-                                           "File ▸ Open Project."));
+    EXPECT_EQ(hint->text(), QStringLiteral("Choose File ▸ New Project, Import Dips or Open "
+                                           "Project to begin."));
     // The hint stays inside the panel.
     const QWidget *panel = window.findChild<QWidget *>(QStringLiteral("Picture1"));
     EXPECT_TRUE(panel->rect().contains(hint->geometry())) << hint->geometry().width();

@@ -1,0 +1,296 @@
+#include "importdialog.h"
+
+#include "dialogbuttons.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace strativa {
+
+namespace {
+
+// Counts as the rest of the program's texts write them: 1,612.
+QString count(int n)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(n);
+}
+
+// The chosen columns stand out in the preview.
+const QColor kChosenColumn(255, 250, 205);
+
+bool looksLikeBedding(const QString &type)
+{
+    return type.contains(QLatin1String("bed"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QString qualitySummary(const DipDataSet &readings)
+{
+    std::array<int, 4> classes{};
+    int other = 0;
+    for (const Loose &quality : readings.quality) {
+        const qsizetype k = quality.isText() && quality.text().size() == 1
+                                ? QStringLiteral("ABCD").indexOf(quality.text())
+                                : -1;
+        if (k >= 0)
+            ++classes[std::size_t(k)];
+        else
+            ++other;
+    }
+    QString text = ImportDialog::tr("Quality classes: A %1, B %2, C %3, D %4")
+                       .arg(count(classes[0]), count(classes[1]), count(classes[2]),
+                            count(classes[3]));
+    if (other > 0)
+        text += ImportDialog::tr(", other %1").arg(count(other));
+    return text + u'.';
+}
+
+QString importSummary(const ImportTally &tally)
+{
+    QString text = ImportDialog::tr("%1 rows will be read, %2 skipped")
+                       .arg(count(tally.read), count(tally.skipped()));
+    QStringList reasons;
+    if (tally.nullRows > 0)
+        reasons << ImportDialog::tr("%1 with null values").arg(count(tally.nullRows));
+    if (tally.nonNumeric > 0)
+        reasons << ImportDialog::tr("%1 not numbers").arg(count(tally.nonNumeric));
+    if (tally.otherTypes > 0)
+        reasons << ImportDialog::tr("%1 of unchecked types").arg(count(tally.otherTypes));
+    if (!reasons.isEmpty())
+        text += QStringLiteral(" (") + reasons.join(QStringLiteral(", ")) + u')';
+    text += u'.';
+    if (tally.read > kMaxReadings)
+        text += u' ' + ImportDialog::tr("A project holds at most %1 dips.").arg(count(kMaxReadings));
+    else if (tally.read < 2)
+        text += u' ' + ImportDialog::tr("A project needs at least two dips.");
+    return text;
+}
+
+ImportDialog::ImportDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ImportDialog"));
+    setWindowTitle(tr("Import Dips"));
+    setModal(true);
+
+    FileLabel = new QLabel(this);
+    FileLabel->setObjectName(QStringLiteral("FileLabel"));
+
+    Preview = new QTableWidget(this);
+    Preview->setObjectName(QStringLiteral("Preview"));
+    Preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Preview->setSelectionMode(QAbstractItemView::NoSelection);
+    Preview->verticalHeader()->setDefaultSectionSize(Preview->fontMetrics().height() + 4);
+    Preview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    auto *columns = new QGroupBox(tr("Columns"), this);
+    auto *form = new QFormLayout(columns);
+    const QString captions[kImportRoleCount] = {tr("&Depth:"), tr("D&ip:"), tr("&Azimuth:"),
+                                                tr("&Quality:"), tr("&Type:")};
+    for (int role = 0; role < kImportRoleCount; ++role) {
+        Column[role] = new QComboBox(columns);
+        Column[role]->setObjectName(QStringLiteral("Column_%1").arg(role));
+        Column[role]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        form->addRow(captions[role], Column[role]);
+        connect(Column[role], &QComboBox::currentIndexChanged, this,
+                [this, role] {
+                    if (ImportRole(role) == ImportRole::Type)
+                        fillTypes();
+                    update();
+                });
+    }
+    GuessLabel = new QLabel(columns);
+    GuessLabel->setObjectName(QStringLiteral("GuessLabel"));
+    GuessLabel->setWordWrap(true);
+    form->addRow(GuessLabel);
+
+    auto *types = new QGroupBox(tr("Pick Types"), this);
+    auto *typeLayout = new QVBoxLayout(types);
+    TypeList = new QListWidget(types);
+    TypeList->setObjectName(QStringLiteral("TypeList"));
+    BeddingButton = new QPushButton(tr("&Bedding Only"), types);
+    BeddingButton->setObjectName(QStringLiteral("BeddingButton"));
+    BeddingButton->setAutoDefault(false);
+    typeLayout->addWidget(TypeList);
+    typeLayout->addWidget(BeddingButton, 0, Qt::AlignLeft);
+    connect(TypeList, &QListWidget::itemChanged, this, &ImportDialog::update);
+    connect(BeddingButton, &QPushButton::clicked, this, &ImportDialog::keepBeddingOnly);
+
+    auto *choosers = new QHBoxLayout;
+    choosers->addWidget(columns);
+    choosers->addWidget(types, 1);
+
+    Summary = new QLabel(this);
+    Summary->setObjectName(QStringLiteral("Summary"));
+    Summary->setWordWrap(true);
+
+    const DialogButtons buttons =
+        makeOkCancel(this, QStringLiteral("OKButton"), QStringLiteral("CancelButton"));
+    OKButton = buttons.ok;
+    CancelButton = buttons.cancel;
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(FileLabel);
+    layout->addWidget(Preview, 1);
+    layout->addLayout(choosers);
+    layout->addWidget(Summary);
+    layout->addLayout(buttons.row);
+    resize(780, 600);
+}
+
+void ImportDialog::setTable(const LogTable &table, const QString &fileName)
+{
+    table_ = &table;
+    const int shownRows = std::min(table.rowCount(), kPreviewRows);
+    FileLabel->setText(
+        tr("%1: %2, %3 columns, %4 rows; the first %5 shown.")
+            .arg(QFileInfo(fileName).fileName(),
+                 table.kind == LogTable::Kind::Las ? tr("LAS file") : tr("delimited text"),
+                 count(int(table.columns.size())), count(table.rowCount()), count(shownRows)));
+
+    Preview->clear();
+    Preview->setColumnCount(int(table.columns.size()));
+    Preview->setRowCount(shownRows);
+    for (int column = 0; column < int(table.columns.size()); ++column) {
+        const LogTable::Column &c = table.columns[std::size_t(column)];
+        auto *header = new QTableWidgetItem(c.unit.isEmpty() ? c.name
+                                                             : c.name + u'\n' + c.unit);
+        header->setToolTip(c.description);
+        Preview->setHorizontalHeaderItem(column, header);
+        for (int row = 0; row < shownRows; ++row)
+            Preview->setItem(row, column,
+                             new QTableWidgetItem(table.cell(row, column).toString()));
+    }
+
+    const ColumnGuess guess = guessColumns(table);
+    QStringList doubts;
+    for (int role = 0; role < kImportRoleCount; ++role) {
+        QComboBox *chooser = Column[role];
+        const QSignalBlocker blocker(chooser);
+        chooser->clear();
+        chooser->addItem(tr("(none)"));
+        for (const LogTable::Column &c : table.columns)
+            chooser->addItem(c.name);
+        chooser->setCurrentIndex(guess.mapping.column[role] + 1);
+        const std::vector<int> &candidates = guess.candidates[std::size_t(role)];
+        if (candidates.size() > 1) {
+            QStringList names;
+            for (int column : candidates)
+                names << table.columns[std::size_t(column)].name;
+            doubts << tr("%1 columns look like the %2: %3; choose one.")
+                          .arg(candidates.size() == 2 ? tr("Two") : tr("Several"),
+                               importRoleName(ImportRole(role)).toLower(),
+                               names.join(QStringLiteral(", ")));
+        }
+    }
+    GuessLabel->setText(doubts.join(u'\n'));
+    GuessLabel->setVisible(!doubts.isEmpty());
+    fillTypes();
+    update();
+}
+
+void ImportDialog::fillTypes()
+{
+    const QSignalBlocker blocker(TypeList);
+    TypeList->clear();
+    bool bedding = false;
+    if (table_)
+        for (const TypeCount &type : typeCounts(*table_, Column[int(ImportRole::Type)]->currentIndex() - 1)) {
+            auto *item = new QListWidgetItem(
+                tr("%1 (%2)").arg(type.type.isEmpty() ? tr("(blank)") : type.type, count(type.count)),
+                TypeList);
+            item->setData(Qt::UserRole, type.type);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Checked);
+            bedding = bedding || looksLikeBedding(type.type);
+        }
+    TypeList->setEnabled(TypeList->count() > 0);
+    BeddingButton->setEnabled(bedding);
+}
+
+void ImportDialog::keepBeddingOnly()
+{
+    {
+        const QSignalBlocker blocker(TypeList);
+        for (int i = 0; i < TypeList->count(); ++i) {
+            QListWidgetItem *item = TypeList->item(i);
+            item->setCheckState(looksLikeBedding(item->data(Qt::UserRole).toString())
+                                    ? Qt::Checked
+                                    : Qt::Unchecked);
+        }
+    }
+    update();
+}
+
+ImportChoice ImportDialog::choice() const
+{
+    ImportChoice choice;
+    for (int role = 0; role < kImportRoleCount; ++role)
+        choice.mapping.column[role] = Column[role]->currentIndex() - 1;
+    if (choice.mapping[ImportRole::Type] >= 0) {
+        QStringList kept;
+        for (int i = 0; i < TypeList->count(); ++i)
+            if (TypeList->item(i)->checkState() == Qt::Checked)
+                kept << TypeList->item(i)->data(Qt::UserRole).toString();
+        choice.keptTypes = kept;
+    }
+    return choice;
+}
+
+void ImportDialog::update()
+{
+    if (!table_)
+        return;
+    const ImportChoice chosen = choice();
+    for (int column = 0; column < Preview->columnCount(); ++column) {
+        const bool used = std::find(chosen.mapping.column.begin(), chosen.mapping.column.end(),
+                                    column) != chosen.mapping.column.end();
+        for (int row = 0; row < Preview->rowCount(); ++row)
+            Preview->item(row, column)->setBackground(used ? QBrush(kChosenColumn) : QBrush());
+    }
+    if (!chosen.mapping.complete()) {
+        QStringList missing;
+        for (ImportRole role : {ImportRole::Depth, ImportRole::Dip, ImportRole::Azimuth})
+            if (chosen.mapping[role] < 0)
+                missing << importRoleName(role).toLower();
+        const QString names =
+            missing.size() == 1
+                ? missing.front()
+                : missing.mid(0, missing.size() - 1).join(QStringLiteral(", ")) + tr(" and ") +
+                      missing.back();
+        Summary->setText(missing.size() == 1 ? tr("Choose the %1 column.").arg(names)
+                                             : tr("Choose the %1 columns.").arg(names));
+        OKButton->setEnabled(false);
+        return;
+    }
+    const ImportTally tally = tallyImport(*table_, chosen);
+    QString text = importSummary(tally);
+    bool importable = tally.read >= 2 && tally.read <= kMaxReadings;
+    if (importable) {
+        // The import itself, as OK will run it: its quality classes show what the numbers of the
+        // quality column become (a 0-1 scale comes out as D), and readings the displays could
+        // not draw are refused here rather than after OK.
+        try {
+            text += u' ' + qualitySummary(importReadings(*table_, chosen));
+        } catch (const std::exception &error) {
+            text += u' ' + tr("They cannot be imported: %1.").arg(QString::fromUtf8(error.what()));
+            importable = false;
+        }
+    }
+    Summary->setText(text);
+    OKButton->setEnabled(importable);
+}
+
+} // namespace strativa
