@@ -157,7 +157,9 @@ void ImportDialog::setTable(const LogTable &table, const QString &fileName)
     FileLabel->setText(
         tr("%1: %2, %3 columns, %4 rows; the first %5 shown.")
             .arg(QFileInfo(fileName).fileName(),
-                 table.kind == LogTable::Kind::Las ? tr("LAS file") : tr("delimited text"),
+                 table.kind == LogTable::Kind::Las ? tr("LAS file")
+                 : table.headerless                 ? tr("text without a header row")
+                                                    : tr("delimited text"),
                  count(int(table.columns.size())), count(table.rowCount()), count(shownRows)));
 
     Preview->clear();

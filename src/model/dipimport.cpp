@@ -2,11 +2,14 @@
 
 #include "dipfile.h"
 #include "errors.h"
+#include "listreader.h"
 #include "loose.h"
 
-#include <QHash>
-
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 namespace strativa {
 
@@ -63,11 +66,62 @@ struct RowValues
     double depth = 0;
     double dip = 0;
     double azimuth = 0;
+    double quality = 0;
+    bool qualityIsNumber = false;
 };
+
+// A plain decimal, an optional minus and at most 15 digits with at most one point: what nearly
+// every cell of a log holds. Its digits make an integer a double holds exactly, and the quotient
+// of two exact doubles is correctly rounded, so the value is the very double parseNumber and
+// QStringView::toDouble give, without their copies of the text and look at the locale, which
+// took most of the time of a tally.
+bool readPlainDecimal(QStringView cell, double &value)
+{
+    constexpr qsizetype kMostDigits = 15;
+    const char16_t *p = cell.utf16();
+    const char16_t *const end = p + cell.size();
+    const bool negative = p < end && *p == u'-';
+    if (negative)
+        ++p;
+    const char16_t *const first = p;
+    const char16_t *point = nullptr;
+    std::uint64_t mantissa = 0; // wraps beyond 19 digits, which are refused below
+    for (; p < end; ++p) {
+        const unsigned digit = unsigned(*p) - u'0';
+        if (digit < 10)
+            mantissa = mantissa * 10 + digit;
+        else if (*p == u'.' && !point)
+            point = p;
+        else
+            return false;
+    }
+    const qsizetype digits = (end - first) - (point ? 1 : 0);
+    if (digits == 0 || digits > kMostDigits)
+        return false;
+    const double magnitude =
+        double(mantissa) / listinput::kPowersOfTen[point ? end - point - 1 : 0];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+enum class CellValue { Null, Number, Text };
+
+// What a cell gives a reading: nothing (LogTable::isNull), a number (parseNumber) or text.
+CellValue valueOf(const LogTable &table, QStringView cell, double &value)
+{
+    if (readPlainDecimal(cell, value))
+        return table.nullValue && value == *table.nullValue ? CellValue::Null : CellValue::Number;
+    if (table.isNull(cell))
+        return CellValue::Null;
+    bool number = false;
+    value = parseNumber(cell, &number);
+    return number ? CellValue::Number : CellValue::Text;
+}
 
 enum class RowFate { Read, Null, NonNumeric, OtherType };
 
-// What the import does with a row, and its numbers when it reads it.
+// What the import does with a row, and its numbers when it reads it. A row with a value missing
+// is a null row even when another of its values is text.
 RowFate fateOf(const LogTable &table, const ImportChoice &choice, int row, RowValues &values)
 {
     const ColumnMapping &mapping = choice.mapping;
@@ -78,20 +132,24 @@ RowFate fateOf(const LogTable &table, const ImportChoice &choice, int row, RowVa
                          [type](const QString &kept) { return kept == type; }))
             return RowFate::OtherType;
     }
-    const ImportRole needed[] = {ImportRole::Depth, ImportRole::Dip, ImportRole::Azimuth};
-    for (ImportRole role : needed)
-        if (table.isNull(table.cell(row, mapping[role])))
+    const std::pair<ImportRole, double *> needed[] = {{ImportRole::Depth, &values.depth},
+                                                      {ImportRole::Dip, &values.dip},
+                                                      {ImportRole::Azimuth, &values.azimuth}};
+    bool text = false;
+    for (const auto &[role, value] : needed) {
+        const CellValue cell = valueOf(table, table.cell(row, mapping[role]), *value);
+        if (cell == CellValue::Null)
             return RowFate::Null;
+        text = text || cell == CellValue::Text;
+    }
     const int qualityColumn = mapping[ImportRole::Quality];
-    if (qualityColumn >= 0 && table.isNull(table.cell(row, qualityColumn)))
-        return RowFate::Null;
-    bool depthOk = false;
-    bool dipOk = false;
-    bool azimuthOk = false;
-    values.depth = parseNumber(table.cell(row, mapping[ImportRole::Depth]), &depthOk);
-    values.dip = parseNumber(table.cell(row, mapping[ImportRole::Dip]), &dipOk);
-    values.azimuth = parseNumber(table.cell(row, mapping[ImportRole::Azimuth]), &azimuthOk);
-    return depthOk && dipOk && azimuthOk ? RowFate::Read : RowFate::NonNumeric;
+    if (qualityColumn >= 0) {
+        const CellValue quality = valueOf(table, table.cell(row, qualityColumn), values.quality);
+        if (quality == CellValue::Null)
+            return RowFate::Null;
+        values.qualityIsNumber = quality == CellValue::Number;
+    }
+    return text ? RowFate::NonNumeric : RowFate::Read;
 }
 
 void checkMapping(const LogTable &table, const ColumnMapping &mapping)
@@ -154,15 +212,16 @@ std::vector<TypeCount> typeCounts(const LogTable &table, int column)
     std::vector<TypeCount> counts;
     if (column < 0 || column >= int(table.columns.size()))
         return counts;
-    QHash<QStringView, std::size_t> slot;
+    // The standard library's map: a QHash of string views took ten times as long a lookup,
+    // a quarter of the time the import dialog needs before its preview.
+    std::unordered_map<std::u16string_view, std::size_t> slot;
     for (int row = 0; row < table.rowCount(); ++row) {
         const QStringView type = table.cell(row, column);
-        auto at = slot.constFind(type);
-        if (at == slot.cend()) {
-            at = slot.insert(type, counts.size());
+        const auto [at, added] = slot.try_emplace(
+            std::u16string_view(type.utf16(), std::size_t(type.size())), counts.size());
+        if (added)
             counts.push_back({type.toString(), 0});
-        }
-        ++counts[*at].count;
+        ++counts[at->second].count;
     }
     std::stable_sort(counts.begin(), counts.end(),
                      [](const TypeCount &a, const TypeCount &b) { return a.count > b.count; });
@@ -176,7 +235,8 @@ ImportTally tallyImport(const LogTable &table, const ImportChoice &choice)
         return tally;
     checkMapping(table, choice.mapping);
     RowValues values;
-    for (int row = 0; row < table.rowCount(); ++row) {
+    const int rows = table.rowCount();
+    for (int row = 0; row < rows; ++row) {
         switch (fateOf(table, choice, row, values)) {
         case RowFate::Read: ++tally.read; break;
         case RowFate::Null: ++tally.nullRows; break;
@@ -193,7 +253,8 @@ DipDataSet importReadings(const LogTable &table, const ImportChoice &choice)
     const int qualityColumn = choice.mapping[ImportRole::Quality];
     DipDataSet data;
     RowValues values;
-    for (int row = 0; row < table.rowCount(); ++row) {
+    const int rows = table.rowCount();
+    for (int row = 0; row < rows; ++row) {
         if (fateOf(table, choice, row, values) != RowFate::Read)
             continue;
         // Counted as they come, so that a file of a million picks is refused before it fills
@@ -203,9 +264,11 @@ DipDataSet importReadings(const LogTable &table, const ImportChoice &choice)
         data.depth.push_back(values.depth);
         data.dipRaw.push_back(values.dip);
         data.azimuthRaw.push_back(values.azimuth);
-        data.quality.push_back(qualityColumn < 0
-                                   ? Loose(QStringLiteral("A"))
-                                   : looseFromText(table.cell(row, qualityColumn).toString()));
+        // As looseFromText makes it of the cell.
+        data.quality.push_back(qualityColumn < 0 ? Loose(QStringLiteral("A"))
+                               : values.qualityIsNumber
+                                   ? Loose(values.quality)
+                                   : Loose(table.cell(row, qualityColumn).toString()));
     }
     return orderReadings(std::move(data));
 }

@@ -2,10 +2,9 @@
 
 #include "errors.h"
 #include "listreader.h"
+#include "loose.h"
 
-#include <QList>
-#include <QRegularExpression>
-#include <QStringList>
+#include <QByteArrayView>
 
 #include <algorithm>
 
@@ -15,11 +14,42 @@ namespace {
 
 QString textOf(const QByteArray &bytes)
 {
-    QByteArray data = bytes;
+    QByteArrayView data(bytes);
     if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
+        data = data.sliced(3);
     return QString::fromUtf8(data);
 }
+
+// The lines of a text one after another, without their line ends (LF or CRLF). A list of all
+// of them would take more memory than the cells of a file of short lines.
+class Lines
+{
+public:
+    explicit Lines(QStringView text) : text_(text) {}
+
+    // The next line; false after the last.
+    bool next(QStringView &line)
+    {
+        if (start_ > text_.size())
+            return false;
+        qsizetype end = text_.indexOf(u'\n', start_);
+        if (end < 0)
+            end = text_.size();
+        line = text_.sliced(start_, end - start_);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        start_ = end + 1;
+        ++number_;
+        return true;
+    }
+    // The number of the line next gave last, from 0.
+    qsizetype number() const { return number_; }
+
+private:
+    QStringView text_;
+    qsizetype start_ = 0;
+    qsizetype number_ = -1;
+};
 
 std::string lineError(qsizetype line, const QString &what)
 {
@@ -29,7 +59,11 @@ std::string lineError(qsizetype line, const QString &what)
 // Appends the blank-, tab- or comma-separated values of a line of the ~ASCII section to values.
 void appendDataValues(QStringView line, std::vector<QStringView> &values)
 {
-    const auto separator = [](QChar c) { return c == u',' || c.isSpace(); };
+    // QChar::isSpace, asked only beyond ASCII.
+    const auto separator = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u' ' || u == u',' || (u >= u'\t' && u <= u'\r') || (u > 127 && c.isSpace());
+    };
     qsizetype i = 0;
     const qsizetype size = line.size();
     while (i < size) {
@@ -89,9 +123,17 @@ std::vector<QString> LogTable::row(int row) const
 
 void LogTable::appendRow(const QStringView *cells)
 {
+    // The row's text in one piece: an append a cell took a third of the time of reading a file.
+    qsizetype length = 0;
+    for (std::size_t column = 0; column < columns.size(); ++column)
+        length += cells[column].size();
+    qsizetype end = cellText_.size();
+    cellText_.resize(end + length);
+    QChar *const text = cellText_.data();
     for (std::size_t column = 0; column < columns.size(); ++column) {
-        cellText_ += cells[column];
-        cellEnds_.push_back(quint32(cellText_.size()));
+        std::copy(cells[column].begin(), cells[column].end(), text + end);
+        end += cells[column].size();
+        cellEnds_.push_back(quint32(end));
     }
 }
 
@@ -127,16 +169,15 @@ LogTable readLasTable(const QByteArray &bytes)
     LogTable table;
     table.kind = LogTable::Kind::Las;
     const QString text = textOf(bytes);
-    const QList<QStringView> lines = QStringView(text).split(u'\n');
+    Lines lines(text);
     QChar section;
     bool wrapped = false;
     bool sawVersion = false;
     std::vector<QStringView> pending; // the values of a wrapped row so far
     qsizetype pendingLine = 0;
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        QStringView line = lines[n];
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    QStringView line;
+    while (lines.next(line)) {
+        const qsizetype n = lines.number();
         const QStringView trimmed = line.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
             continue;
@@ -164,6 +205,10 @@ LogTable readLasTable(const QByteArray &bytes)
                     table.well.push_back(item);
             }
         } else if (section == u'C') {
+            // The rows so far are as wide as the curves were: a curve after them would leave
+            // them a cell short.
+            if (table.rowCount() > 0 || !pending.empty())
+                throw FormatError(lineError(n, QStringLiteral("a curve after the ~ASCII data")));
             QString description;
             const LogTable::WellItem item = parseItem(trimmed, &description);
             if (item.mnemonic.isEmpty())
@@ -199,18 +244,16 @@ LogTable readLasTable(const QByteArray &bytes)
 
 namespace {
 
-// The fields of a delimited line; a field in double quotes may hold the delimiter, and two
-// double quotes inside it stand for one.
-QStringList delimitedFields(QStringView line, QChar delimiter)
+// A field with a double quote in it, from start to the delimiter after it outside the quotes
+// (or the line end): a field that begins with a double quote, after blanks, is quoted up to the
+// next one, and two double quotes inside stand for one; a quote after other characters is one
+// of them. Gives the field without its quotes and outer blanks, and where it ends.
+QString quotedField(QStringView line, qsizetype start, QChar delimiter, qsizetype &end)
 {
-    QStringList fields;
-    if (delimiter == u' ') {
-        static const QRegularExpression blanks(QStringLiteral("\\s+"));
-        return line.toString().split(blanks, Qt::SkipEmptyParts);
-    }
     QString field;
     bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
+    qsizetype i = start;
+    for (; i < line.size(); ++i) {
         const QChar c = line[i];
         if (quoted) {
             if (c == u'"' && i + 1 < line.size() && line[i + 1] == u'"') {
@@ -225,14 +268,70 @@ QStringList delimitedFields(QStringView line, QChar delimiter)
             field.clear();
             quoted = true;
         } else if (c == delimiter) {
-            fields << field.trimmed();
-            field.clear();
+            break;
         } else {
             field += c;
         }
     }
-    fields << field.trimmed();
-    return fields;
+    end = i;
+    return field.trimmed();
+}
+
+// The fields of a delimited line, into fields: views into the line, or into quoted for fields
+// whose quotes are taken off. Fields separated by blanks end at ASCII white space only.
+void delimitedFields(QStringView line, QChar delimiter, std::vector<QStringView> &fields,
+                     std::vector<QString> &quoted)
+{
+    fields.clear();
+    quoted.clear();
+    const qsizetype size = line.size();
+    if (delimiter == u' ') {
+        const auto blank = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+        for (qsizetype i = 0; i < size;) {
+            while (i < size && blank(line[i]))
+                ++i;
+            const qsizetype start = i;
+            while (i < size && !blank(line[i]))
+                ++i;
+            if (i > start)
+                fields.push_back(line.sliced(start, i - start));
+        }
+        return;
+    }
+    // A field without a double quote ends at the next delimiter; one with a double quote may
+    // hold the delimiter.
+    for (qsizetype start = 0;;) {
+        qsizetype end = start;
+        bool quote = false;
+        for (; end < size && line[end] != delimiter; ++end)
+            quote = quote || line[end] == u'"';
+        if (quote) {
+            // A QString's text stays where it is when the vector moves the string.
+            quoted.push_back(quotedField(line, start, delimiter, end));
+            fields.push_back(quoted.back());
+        } else {
+            fields.push_back(line.sliced(start, end - start).trimmed());
+        }
+        if (end >= size)
+            return;
+        start = end + 1;
+    }
+}
+
+// A number with a decimal comma, "-12,5": as the regular expression ^[-+]?[0-9]+,[0-9]+$.
+bool hasDecimalComma(QStringView field)
+{
+    qsizetype i = field.startsWith(u'-') || field.startsWith(u'+') ? 1 : 0;
+    const auto digits = [&field, &i] {
+        const qsizetype start = i;
+        while (i < field.size() && field[i] >= u'0' && field[i] <= u'9')
+            ++i;
+        return i > start;
+    };
+    if (!digits() || i >= field.size() || field[i] != u',')
+        return false;
+    ++i;
+    return digits() && i == field.size();
 }
 
 QChar delimiterOf(QStringView header)
@@ -257,33 +356,44 @@ LogTable readDelimitedTable(const QByteArray &bytes)
     LogTable table;
     table.kind = LogTable::Kind::Delimited;
     const QString text = textOf(bytes);
-    const QList<QStringView> lines = QStringView(text).split(u'\n');
-    static const QRegularExpression decimalComma(QStringLiteral("^[-+]?[0-9]+,[0-9]+$"));
+    Lines lines(text);
     QChar delimiter;
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        QStringView line = lines[n];
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    std::vector<QStringView> fields;
+    std::vector<QString> quoted;
+    QStringView line;
+    while (lines.next(line)) {
+        const qsizetype n = lines.number();
         if (line.trimmed().isEmpty())
             continue;
-        if (table.columns.empty()) {
+        if (table.columns.empty())
             delimiter = delimiterOf(line);
-            for (const QString &name : delimitedFields(line, delimiter))
-                table.columns.push_back({name, {}, {}});
-            continue;
+        delimitedFields(line, delimiter, fields, quoted);
+        if (table.columns.empty()) {
+            // A number is no column's name: a first line that holds one is the first row of a
+            // table without a header (a dip file, say), whose columns are numbered.
+            table.headerless = std::any_of(fields.begin(), fields.end(), [](QStringView field) {
+                bool number = false;
+                parseNumber(field, &number);
+                return number;
+            });
+            for (std::size_t i = 0; i < fields.size(); ++i)
+                table.columns.push_back(
+                    {table.headerless ? QStringLiteral("Column %1").arg(i + 1) : fields[i].toString(),
+                     {},
+                     {}});
+            if (!table.headerless)
+                continue;
         }
-        QStringList fields = delimitedFields(line, delimiter);
         if (delimiter != u',')
-            for (const QString &field : fields)
-                if (decimalComma.match(field).hasMatch())
+            for (QStringView field : fields)
+                if (hasDecimalComma(field))
                     throw FormatError(lineError(
                         n, QStringLiteral("%1 is written with a decimal comma").arg(field)));
         const qsizetype width = qsizetype(table.columns.size());
-        if (fields.size() != width)
+        if (qsizetype(fields.size()) != width)
             throw FormatError(lineError(
                 n, QStringLiteral("%1 fields for %2 columns").arg(fields.size()).arg(width)));
-        const std::vector<QStringView> cells(fields.begin(), fields.end());
-        table.appendRow(cells.data());
+        table.appendRow(fields.data());
     }
     if (table.columns.empty())
         throw FormatError("no header row");

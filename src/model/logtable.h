@@ -36,6 +36,8 @@ public:
     std::vector<Column> columns;
     std::vector<WellItem> well;
     std::optional<double> nullValue; // the ~Well NULL: a value that stands for none
+    // Delimited text whose first line is a row, not a header: its columns are "Column 1", ...
+    bool headerless = false;
 
     int rowCount() const;
     // The text of a cell, row by row from 0, column by column in the order of columns.
@@ -67,7 +69,8 @@ LogTable readLasTable(const QByteArray &bytes);
 
 // Reads delimited text with one header row. The delimiter is the one of tab, semicolon and
 // comma that the header uses most, or blanks when it uses none; fields may be quoted with
-// double quotes. Numbers written with a decimal comma are refused: they would be read as two
+// double quotes. A first line with a number among its fields is no header but the first row,
+// and the columns are numbered. Numbers written with a decimal comma are refused: they would be read as two
 // fields or as text. Throws FormatError.
 LogTable readDelimitedTable(const QByteArray &bytes);
 

@@ -104,6 +104,29 @@ TEST(DipImport, TallyAndReadingsSkipNullsTextAndUncheckedTypes)
     EXPECT_EQ(qualities(importReadings(t, choice)), std::vector<QString>(5, "A"));
 }
 
+TEST(DipImport, CellsAreNumbersAsTheFileWritesThem)
+{
+    // The null value compared as a number, numbers in any form parseNumber reads, and what only
+    // looks like one.
+    LogTable t = table({"DEPT", "DPTR", "DPAZ"}, {{"100", "-999.2500", "20"},
+                                                  {"101", "1e1", "+20"},
+                                                  {"102", "5.", "-.5"},
+                                                  {"103", " 7 ", "30"},
+                                                  {"104", "-", "30"},
+                                                  {"105", "", "30"},
+                                                  {"106", "1.2.3", "30"}});
+    t.nullValue = -999.25;
+    const ImportChoice choice{guessColumns(t).mapping, {}};
+    const ImportTally tally = tallyImport(t, choice);
+    EXPECT_EQ(tally.read, 3);
+    EXPECT_EQ(tally.nullRows, 2);
+    EXPECT_EQ(tally.nonNumeric, 2);
+    const DipDataSet data = importReadings(t, choice);
+    EXPECT_EQ(data.depth, (std::vector<double>{101, 102, 103}));
+    EXPECT_EQ(data.dipRaw, (std::vector<double>{10, 5, 7}));
+    EXPECT_EQ(data.azimuthRaw, (std::vector<double>{20, -0.5, 30}));
+}
+
 TEST(DipImport, ReadingsAreWhatTheSameDipFileGives)
 {
     // Repeated depths take the heapsort's order, qualities the 0-100 scale, as with a dip file.

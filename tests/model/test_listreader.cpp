@@ -1,7 +1,6 @@
 #include "model/errors.h"
 #include "model/listreader.h"
-
-#include <QIODevice>
+#include "patterndevice.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 #include <string>
 
 using namespace strativa;
+using strativa::test::PatternDevice;
 
 namespace {
 
@@ -79,43 +79,6 @@ std::vector<std::string> inputsOf(const FieldCase &c)
     return {c.input, c.input + std::string("\t \r\n   "), c.input + std::string(","),
             c.input + std::string("\r\n")};
 }
-
-// A file of any size for the price of a few bytes: size bytes of a repeated pattern, handed out
-// as they are read, through a pipe (sequential) or as from a disk (with a size). Counts how many
-// it handed out.
-class PatternDevice : public QIODevice
-{
-public:
-    PatternDevice(QByteArray pattern, qint64 size, bool sequential)
-        : pattern_(std::move(pattern)), size_(size), sequential_(sequential)
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    bool isSequential() const override { return sequential_; }
-    qint64 size() const override { return sequential_ ? 0 : size_; }
-    qint64 handedOut() const { return handedOut_; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 n = std::min(maxSize, size_ - handedOut_);
-        for (qint64 i = 0; i < n;) {
-            const qint64 offset = (handedOut_ + i) % pattern_.size();
-            const qint64 piece = std::min<qint64>(n - i, pattern_.size() - offset);
-            std::memcpy(data + i, pattern_.constData() + offset, size_t(piece));
-            i += piece;
-        }
-        handedOut_ += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray pattern_;
-    qint64 size_;
-    bool sequential_;
-    qint64 handedOut_ = 0;
-};
 
 } // namespace
 

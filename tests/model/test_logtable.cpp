@@ -1,5 +1,7 @@
 #include "model/errors.h"
+#include "model/listreader.h"
 #include "model/logtable.h"
+#include "patterndevice.h"
 
 #include <QBuffer>
 
@@ -69,6 +71,7 @@ TEST(LogTable, RefusesWhatIsNoTableOfPicks)
         "~V\n VERS. 2.0 :\n WRAP. YES :\n~C\n DEPT.M :\n DIP.DEG :\n~A\n100\n", // cut short
         "~V\n VERS. 2.0 :\n~A\n100 5\n",                                        // no curves
         "~C\n DEPT.M :\n~A\n100\n",                                             // no version
+        "~V\n VERS. 2.0 :\n~C\n DEPT.M :\n~A\n100\n~C\n DIP.DEG :\n~A\n1 5\n",  // late curve
         "DEPT DIP\n~V\n",                                                       // text first
         "Depth;Dip;Azimuth\n1000;12,5;245\n",                                   // decimal comma
         "Depth,Dip,Azimuth\n1000,12\n",                                         // a field short
@@ -104,6 +107,10 @@ TEST(LogTable, ReadsDelimitedTextByItsHeader)
         {"Depth  Dip  Azimuth\n1000   12.5 245\n",
          {"Depth", "Dip", "Azimuth"},
          {"1000", "12.5", "245"}},
+        // A dip file has no header: its first line is a row, and the columns are numbered.
+        {"1000 12.5 245 A\n",
+         {"Column 1", "Column 2", "Column 3", "Column 4"},
+         {"1000", "12.5", "245", "A"}},
     };
     for (const Case &c : cases) {
         QBuffer buffer;
@@ -117,6 +124,17 @@ TEST(LogTable, ReadsDelimitedTextByItsHeader)
         ASSERT_EQ(std::size_t(table.rowCount()), 1u);
         EXPECT_EQ(table.row(0), c.firstRow);
     }
+}
+
+TEST(LogTable, FilesBeyondTheLimitAreRefusedWithoutBeingReadWhole)
+{
+    // A LAS file of 200 MB through a pipe: a header, then data lines without end.
+    constexpr qint64 kMegabyte = 1024 * 1024;
+    test::PatternDevice device("1204.5 12.35 245.1\n", 200 * kMegabyte, true,
+                               "~V\n VERS. 2.0 :\n WRAP. NO :\n~C\n DEPT.M :\n DPTR.deg :\n"
+                               " DPAZ.deg :\n~A\n");
+    EXPECT_THROW(readLogTable(device), FormatError);
+    EXPECT_LE(device.handedOut(), ListReader::kMaxFileBytes + kMegabyte);
 }
 
 } // namespace
