@@ -1,15 +1,20 @@
 // Scrolling and unzooming a full well with every display open. A scroll step or an Unzoom
 // redraws the depth display and the longitudinal and transverse, DvA and tangent plots; with
 // 25000 readings in the window that must take at most 60 ms, so scrolling feels immediate.
+// And the import dialog over a LAS file of a full well: read, previewed and painted in at most
+// 30 ms.
 
 #include "dipgenerator.h"
 #include "plotbench.h"
 
 #include "app/dipmain.h"
 #include "app/qtplatform.h"
+#include "dialogs/importdialog.h"
+#include "model/logtable.h"
 #include "model/project.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -66,6 +71,24 @@ void BM_ViewRedrawAllViewsOpen(benchmark::State &state)
         views.window.redrawViews();
 }
 BENCHMARK(BM_ViewRedrawAllViewsOpen)->Unit(benchmark::kMillisecond);
+
+// Import Dips up to the dialog on the screen: the file read, the dialog filled (columns
+// guessed, types counted, rows tallied, the readings classed for its summary) and painted.
+void BM_ImportDialogPreview(benchmark::State &state)
+{
+    QByteArray text = bench::makeLasPicksText(kMaxReadings);
+    ImportDialog dialog;
+    dialog.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QBuffer buffer(&text);
+        const LogTable table = readLogTable(buffer);
+        dialog.setTable(table, QStringLiteral("picks.las"));
+        dialog.repaint();
+        dialog.clearTable();
+    }
+}
+BENCHMARK(BM_ImportDialogPreview)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -91,7 +91,6 @@ ImportDialog::ImportDialog(QWidget *parent) : QDialog(parent)
     Preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Preview->setSelectionMode(QAbstractItemView::NoSelection);
     Preview->verticalHeader()->setDefaultSectionSize(Preview->fontMetrics().height() + 4);
-    Preview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto *columns = new QGroupBox(tr("Columns"), this);
     auto *form = new QFormLayout(columns);
@@ -106,7 +105,7 @@ ImportDialog::ImportDialog(QWidget *parent) : QDialog(parent)
                 [this, role] {
                     if (ImportRole(role) == ImportRole::Type)
                         fillTypes();
-                    update();
+                    refreshSummary();
                 });
     }
     GuessLabel = new QLabel(columns);
@@ -123,7 +122,7 @@ ImportDialog::ImportDialog(QWidget *parent) : QDialog(parent)
     BeddingButton->setAutoDefault(false);
     typeLayout->addWidget(TypeList);
     typeLayout->addWidget(BeddingButton, 0, Qt::AlignLeft);
-    connect(TypeList, &QListWidget::itemChanged, this, &ImportDialog::update);
+    connect(TypeList, &QListWidget::itemChanged, this, &ImportDialog::refreshSummary);
     connect(BeddingButton, &QPushButton::clicked, this, &ImportDialog::keepBeddingOnly);
 
     auto *choosers = new QHBoxLayout;
@@ -175,6 +174,9 @@ void ImportDialog::setTable(const LogTable &table, const QString &fileName)
             Preview->setItem(row, column,
                              new QTableWidgetItem(table.cell(row, column).toString()));
     }
+    // Once, when filled: a header that sized itself to its contents would measure them again
+    // at every change of a cell's tint.
+    Preview->resizeColumnsToContents();
 
     const ColumnGuess guess = guessColumns(table);
     QStringList doubts;
@@ -200,7 +202,7 @@ void ImportDialog::setTable(const LogTable &table, const QString &fileName)
     GuessLabel->setText(doubts.join(u'\n'));
     GuessLabel->setVisible(!doubts.isEmpty());
     fillTypes();
-    update();
+    refreshSummary();
 }
 
 void ImportDialog::fillTypes()
@@ -233,7 +235,7 @@ void ImportDialog::keepBeddingOnly()
                                     : Qt::Unchecked);
         }
     }
-    update();
+    refreshSummary();
 }
 
 ImportChoice ImportDialog::choice() const
@@ -251,7 +253,7 @@ ImportChoice ImportDialog::choice() const
     return choice;
 }
 
-void ImportDialog::update()
+void ImportDialog::refreshSummary()
 {
     if (!table_)
         return;
@@ -277,19 +279,20 @@ void ImportDialog::update()
         OKButton->setEnabled(false);
         return;
     }
-    const ImportTally tally = tallyImport(*table_, chosen);
-    QString text = importSummary(tally);
-    bool importable = tally.read >= 2 && tally.read <= kMaxReadings;
-    if (importable) {
-        // The import itself, as OK will run it: its quality classes show what the numbers of the
-        // quality column become (a 0-1 scale comes out as D), and readings the displays could
-        // not draw are refused here rather than after OK.
-        try {
-            text += u' ' + qualitySummary(importReadings(*table_, chosen));
-        } catch (const std::exception &error) {
+    // The import itself, as OK will run it: its quality classes show what the numbers of the
+    // quality column become (a 0-1 scale comes out as D), and readings the displays could not
+    // draw are refused here rather than after OK.
+    ImportTally tally;
+    QString text;
+    bool importable = false;
+    try {
+        const DipDataSet readings = importReadings(*table_, chosen, &tally);
+        text = importSummary(tally) + u' ' + qualitySummary(readings);
+        importable = true;
+    } catch (const std::exception &error) {
+        text = importSummary(tally);
+        if (tally.read >= 2 && tally.read <= kMaxReadings)
             text += u' ' + tr("They cannot be imported: %1.").arg(QString::fromUtf8(error.what()));
-            importable = false;
-        }
     }
     Summary->setText(text);
     OKButton->setEnabled(importable);

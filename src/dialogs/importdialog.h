@@ -49,7 +49,7 @@ public:
 private:
     void fillTypes();
     void keepBeddingOnly();
-    void update();
+    void refreshSummary();
 
     const LogTable *table_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace strativa {
@@ -120,18 +121,37 @@ CellValue valueOf(const LogTable &table, QStringView cell, double &value)
 
 enum class RowFate { Read, Null, NonNumeric, OtherType };
 
+// The types a choice keeps, looked up once a row.
+class KeptTypes
+{
+public:
+    explicit KeptTypes(const ImportChoice &choice)
+        : column_(choice.keptTypes ? choice.mapping[ImportRole::Type] : -1)
+    {
+        if (column_ >= 0)
+            for (const QString &type : *choice.keptTypes)
+                kept_.emplace(QStringView(type).utf16(), std::size_t(type.size()));
+    }
+    bool keeps(const LogTable &table, int row) const
+    {
+        if (column_ < 0)
+            return true;
+        const QStringView type = table.cell(row, column_);
+        return kept_.count(std::u16string_view(type.utf16(), std::size_t(type.size()))) > 0;
+    }
+
+private:
+    int column_;
+    std::unordered_set<std::u16string_view> kept_;
+};
+
 // What the import does with a row, and its numbers when it reads it. A row with a value missing
 // is a null row even when another of its values is text.
-RowFate fateOf(const LogTable &table, const ImportChoice &choice, int row, RowValues &values)
+RowFate fateOf(const LogTable &table, const ColumnMapping &mapping, const KeptTypes &kept, int row,
+               RowValues &values)
 {
-    const ColumnMapping &mapping = choice.mapping;
-    const int typeColumn = mapping[ImportRole::Type];
-    if (typeColumn >= 0 && choice.keptTypes) {
-        const QStringView type = table.cell(row, typeColumn);
-        if (!std::any_of(choice.keptTypes->begin(), choice.keptTypes->end(),
-                         [type](const QString &kept) { return kept == type; }))
-            return RowFate::OtherType;
-    }
+    if (!kept.keeps(table, row))
+        return RowFate::OtherType;
     const std::pair<ImportRole, double *> needed[] = {{ImportRole::Depth, &values.depth},
                                                       {ImportRole::Dip, &values.dip},
                                                       {ImportRole::Azimuth, &values.azimuth}};
@@ -150,6 +170,29 @@ RowFate fateOf(const LogTable &table, const ImportChoice &choice, int row, RowVa
         values.qualityIsNumber = quality == CellValue::Number;
     }
     return text ? RowFate::NonNumeric : RowFate::Read;
+}
+
+// Goes through the rows as choice reads them, calling read with each row that gives a reading
+// and its values, and counts what becomes of them.
+template <typename Read>
+ImportTally eachRow(const LogTable &table, const ImportChoice &choice, Read read)
+{
+    ImportTally tally;
+    const KeptTypes kept(choice);
+    RowValues values;
+    const int rows = table.rowCount();
+    for (int row = 0; row < rows; ++row) {
+        switch (fateOf(table, choice.mapping, kept, row, values)) {
+        case RowFate::Read:
+            ++tally.read;
+            read(row, values);
+            break;
+        case RowFate::Null: ++tally.nullRows; break;
+        case RowFate::NonNumeric: ++tally.nonNumeric; break;
+        case RowFate::OtherType: ++tally.otherTypes; break;
+        }
+    }
+    return tally;
 }
 
 void checkMapping(const LogTable &table, const ColumnMapping &mapping)
@@ -230,37 +273,22 @@ std::vector<TypeCount> typeCounts(const LogTable &table, int column)
 
 ImportTally tallyImport(const LogTable &table, const ImportChoice &choice)
 {
-    ImportTally tally;
     if (!choice.mapping.complete())
-        return tally;
+        return {};
     checkMapping(table, choice.mapping);
-    RowValues values;
-    const int rows = table.rowCount();
-    for (int row = 0; row < rows; ++row) {
-        switch (fateOf(table, choice, row, values)) {
-        case RowFate::Read: ++tally.read; break;
-        case RowFate::Null: ++tally.nullRows; break;
-        case RowFate::NonNumeric: ++tally.nonNumeric; break;
-        case RowFate::OtherType: ++tally.otherTypes; break;
-        }
-    }
-    return tally;
+    return eachRow(table, choice, [](int, const RowValues &) {});
 }
 
-DipDataSet importReadings(const LogTable &table, const ImportChoice &choice)
+DipDataSet importReadings(const LogTable &table, const ImportChoice &choice, ImportTally *tally)
 {
     checkMapping(table, choice.mapping);
     const int qualityColumn = choice.mapping[ImportRole::Quality];
     DipDataSet data;
-    RowValues values;
-    const int rows = table.rowCount();
-    for (int row = 0; row < rows; ++row) {
-        if (fateOf(table, choice, row, values) != RowFate::Read)
-            continue;
-        // Counted as they come, so that a file of a million picks is refused before it fills
-        // the memory with them.
+    const ImportTally counted = eachRow(table, choice, [&](int row, const RowValues &values) {
+        // Readings beyond a project's capacity are counted but not kept: a file of a million
+        // picks does not fill the memory with them before it is refused.
         if (data.count() == kMaxReadings)
-            throw FormatError("more than 25000 readings");
+            return;
         data.depth.push_back(values.depth);
         data.dipRaw.push_back(values.dip);
         data.azimuthRaw.push_back(values.azimuth);
@@ -269,7 +297,11 @@ DipDataSet importReadings(const LogTable &table, const ImportChoice &choice)
                                : values.qualityIsNumber
                                    ? Loose(values.quality)
                                    : Loose(table.cell(row, qualityColumn).toString()));
-    }
+    });
+    if (tally)
+        *tally = counted;
+    if (counted.read > kMaxReadings)
+        throw FormatError("more than 25000 readings");
     return orderReadings(std::move(data));
 }
 

@@ -78,8 +78,11 @@ ImportTally tallyImport(const LogTable &table, const ImportChoice &choice);
 // readDipReadings: sorted by depth with the same sort, with quality classes on the same scales
 // and pole vectors. Quality values that are numbers stay numbers until then; without a quality
 // column every reading is of class "A". Throws FormatError for an incomplete mapping, more than
-// kMaxReadings readings, fewer than two, or readings the displays could not draw.
-DipDataSet importReadings(const LogTable &table, const ImportChoice &choice);
+// kMaxReadings readings, fewer than two, or readings the displays could not draw. The rows are
+// tallied on the way, into tally when given, which is complete when it throws for the count of
+// the readings or for readings that cannot be drawn.
+DipDataSet importReadings(const LogTable &table, const ImportChoice &choice,
+                          ImportTally *tally = nullptr);
 
 // The well of a LAS file's ~Well section put into well: WELL is the well name; UWI (or LOC)
 // the first location line and PROV, STAT and CTRY the second, in the General format; EKB or KB

@@ -121,6 +121,16 @@ std::vector<QString> LogTable::row(int row) const
     return cells;
 }
 
+void LogTable::reserveCells(qsizetype characters)
+{
+    // The cells are parts of the text, so it bounds what they hold; a cell and its separator
+    // take two characters at the least, but for the empty fields of delimited text. Pages
+    // reserved but never written cost nothing, while growing by doubling would copy the cells
+    // again and again.
+    cellText_.reserve(characters);
+    cellEnds_.reserve(std::size_t(characters / 2 + 1));
+}
+
 void LogTable::appendRow(const QStringView *cells)
 {
     // The row's text in one piece: an append a cell took a third of the time of reading a file.
@@ -169,6 +179,7 @@ LogTable readLasTable(const QByteArray &bytes)
     LogTable table;
     table.kind = LogTable::Kind::Las;
     const QString text = textOf(bytes);
+    table.reserveCells(text.size());
     Lines lines(text);
     QChar section;
     bool wrapped = false;
@@ -356,6 +367,7 @@ LogTable readDelimitedTable(const QByteArray &bytes)
     LogTable table;
     table.kind = LogTable::Kind::Delimited;
     const QString text = textOf(bytes);
+    table.reserveCells(text.size());
     Lines lines(text);
     QChar delimiter;
     std::vector<QStringView> fields;

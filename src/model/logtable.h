@@ -44,6 +44,8 @@ public:
     QStringView cell(int row, int column) const;
     // A row's cells as strings.
     std::vector<QString> row(int row) const;
+    // Makes room for the cells of a text of so many characters.
+    void reserveCells(qsizetype characters);
     // Adds a row of as many cells as there are columns.
     void appendRow(const QStringView *cells);
 

@@ -163,7 +163,10 @@ TEST(DipImport, RefusesWhatCannotBeAProject)
     }
     const ImportChoice all{guessColumns(many).mapping, {}};
     EXPECT_EQ(tallyImport(many, all).read, kMaxReadings + 1);
-    EXPECT_THROW(importReadings(many, all), FormatError);
+    // Refused, with the rows still counted to the end for the import dialog's summary.
+    ImportTally tally;
+    EXPECT_THROW(importReadings(many, all, &tally), FormatError);
+    EXPECT_EQ(tally.read, kMaxReadings + 1);
 }
 
 TEST(DipImport, TypesCountedMostFrequentFirst)
