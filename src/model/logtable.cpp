@@ -56,14 +56,10 @@ std::string lineError(qsizetype line, const QString &what)
     return "line " + std::to_string(line + 1) + ": " + what.toStdString();
 }
 
-// Appends the blank-, tab- or comma-separated values of a line of the ~ASCII section to values.
-void appendDataValues(QStringView line, std::vector<QStringView> &values)
+// Appends the words of a line, the runs of characters between separators, to words.
+template <typename Separator>
+void appendWords(QStringView line, Separator separator, std::vector<QStringView> &words)
 {
-    // QChar::isSpace, asked only beyond ASCII.
-    const auto separator = [](QChar c) {
-        const char16_t u = c.unicode();
-        return u == u' ' || u == u',' || (u >= u'\t' && u <= u'\r') || (u > 127 && c.isSpace());
-    };
     qsizetype i = 0;
     const qsizetype size = line.size();
     while (i < size) {
@@ -73,8 +69,19 @@ void appendDataValues(QStringView line, std::vector<QStringView> &values)
         while (i < size && !separator(line[i]))
             ++i;
         if (i > start)
-            values.push_back(line.mid(start, i - start));
+            words.push_back(line.sliced(start, i - start));
     }
+}
+
+// Appends the blank-, tab- or comma-separated values of a line of the ~ASCII section to values.
+void appendDataValues(QStringView line, std::vector<QStringView> &values)
+{
+    // QChar::isSpace, asked only beyond ASCII.
+    const auto separator = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u' ' || u == u',' || (u >= u'\t' && u <= u'\r') || (u > 127 && c.isSpace());
+    };
+    appendWords(line, separator, values);
 }
 
 // "MNEM.UNIT  VALUE : DESCRIPTION": the mnemonic up to the first dot, the unit up to the first
@@ -298,15 +305,7 @@ void delimitedFields(QStringView line, QChar delimiter, std::vector<QStringView>
     const qsizetype size = line.size();
     if (delimiter == u' ') {
         const auto blank = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
-        for (qsizetype i = 0; i < size;) {
-            while (i < size && blank(line[i]))
-                ++i;
-            const qsizetype start = i;
-            while (i < size && !blank(line[i]))
-                ++i;
-            if (i > start)
-                fields.push_back(line.sliced(start, i - start));
-        }
+        appendWords(line, blank, fields);
         return;
     }
     // A field without a double quote ends at the next delimiter; one with a double quote may
