@@ -153,13 +153,16 @@ void ImportDialog::setTable(const LogTable &table, const QString &fileName)
 {
     table_ = &table;
     const int shownRows = std::min(table.rowCount(), kPreviewRows);
+    const int rows = table.rowCount();
     FileLabel->setText(
-        tr("%1: %2, %3 columns, %4 rows; the first %5 shown.")
+        tr("%1: %2, %3 columns, %4%5")
             .arg(QFileInfo(fileName).fileName(),
                  table.kind == LogTable::Kind::Las ? tr("LAS file")
                  : table.headerless                 ? tr("text without a header row")
                                                     : tr("delimited text"),
-                 count(int(table.columns.size())), count(table.rowCount()), count(shownRows)));
+                 count(int(table.columns.size())),
+                 rows == 1 ? tr("1 row") : tr("%1 rows").arg(count(rows)),
+                 shownRows < rows ? tr("; the first %1 shown.").arg(shownRows) : tr(".")));
 
     Preview->clear();
     Preview->setColumnCount(int(table.columns.size()));

@@ -365,6 +365,9 @@ LogTable readDelimitedTable(const QByteArray &bytes)
 {
     LogTable table;
     table.kind = LogTable::Kind::Delimited;
+    // A table declares no null value; the one of well logs is what exports of them write where
+    // a pick has no value, and no dip, azimuth or depth is ever -999.25.
+    table.nullValue = kLogNullValue;
     const QString text = textOf(bytes);
     table.reserveCells(text.size());
     Lines lines(text);

@@ -69,10 +69,13 @@ private:
 // beginning with "#". Throws FormatError when the file is no LAS file of picks.
 LogTable readLasTable(const QByteArray &bytes);
 
+// The null value of well logs, written where a log has no value.
+inline constexpr double kLogNullValue = -999.25;
+
 // Reads delimited text with one header row. The delimiter is the one of tab, semicolon and
 // comma that the header uses most, or blanks when it uses none; fields may be quoted with
 // double quotes. A first line with a number among its fields is no header but the first row,
-// and the columns are numbered. Numbers written with a decimal comma are refused: they would be read as two
+// and the columns are numbered. The null value is that of well logs, kLogNullValue. Numbers written with a decimal comma are refused: they would be read as two
 // fields or as text. Throws FormatError.
 LogTable readDelimitedTable(const QByteArray &bytes);
 

@@ -64,6 +64,13 @@ TEST(LogTable, ReadsLasFilesWrappedOrNot)
     EXPECT_TRUE(wrapped.isNull(wrapped.cell(1, 1)));
 }
 
+TEST(LogTable, DelimitedTablesTakeTheNullValueOfWellLogs)
+{
+    const LogTable table = readDelimitedTable("Depth,Dip,Azimuth\n1000,-999.25,245\n");
+    EXPECT_TRUE(table.isNull(table.cell(0, 1)));
+    EXPECT_FALSE(table.isNull(table.cell(0, 2)));
+}
+
 TEST(LogTable, RefusesWhatIsNoTableOfPicks)
 {
     const QByteArray cases[] = {
