@@ -251,7 +251,9 @@ ImportChoice ImportDialog::choice() const
         for (int i = 0; i < TypeList->count(); ++i)
             if (TypeList->item(i)->checkState() == Qt::Checked)
                 kept << TypeList->item(i)->data(Qt::UserRole).toString();
-        choice.keptTypes = kept;
+        // Every type checked keeps every row, without a look at its type.
+        if (kept.size() < TypeList->count())
+            choice.keptTypes = kept;
     }
     return choice;
 }

@@ -5,8 +5,10 @@
 #include "loose.h"
 
 #include <QByteArrayView>
+#include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 
 namespace strativa {
 
@@ -140,16 +142,29 @@ void LogTable::reserveCells(qsizetype characters)
 
 void LogTable::appendRow(const QStringView *cells)
 {
-    // The row's text in one piece: an append a cell took a third of the time of reading a file.
-    qsizetype length = 0;
     for (std::size_t column = 0; column < columns.size(); ++column)
-        length += cells[column].size();
+        appendCell(cells[column]);
+}
+
+void LogTable::appendCell(QStringView cell)
+{
+    cellText_.append(cell);
+    cellEnds_.push_back(quint32(cellText_.size()));
+}
+
+void LogTable::appendLatin1Cells(QByteArrayView text,
+                                 const std::vector<std::pair<qsizetype, qsizetype>> &cells)
+{
+    qsizetype length = 0;
+    for (const auto &[start, size] : cells)
+        length += size;
     qsizetype end = cellText_.size();
     cellText_.resize(end + length);
-    QChar *const text = cellText_.data();
-    for (std::size_t column = 0; column < columns.size(); ++column) {
-        std::copy(cells[column].begin(), cells[column].end(), text + end);
-        end += cells[column].size();
+    char16_t *const out = reinterpret_cast<char16_t *>(cellText_.data());
+    for (const auto &[start, size] : cells) {
+        for (qsizetype i = 0; i < size; ++i)
+            out[end + i] = uchar(text[start + i]);
+        end += size;
         cellEnds_.push_back(quint32(end));
     }
 }
@@ -181,79 +196,156 @@ bool LogTable::isNull(QStringView cell) const
     return number && value == *nullValue;
 }
 
+namespace {
+
+// What a byte of a line of the ~ASCII section is to the fast reading of its values.
+enum ByteKind : unsigned char { Value, Separator, NotAscii };
+
+constexpr std::array<ByteKind, 256> kByteKinds = [] {
+    std::array<ByteKind, 256> kinds{};
+    for (int c = 0; c < 256; ++c)
+        kinds[std::size_t(c)] = c >= 0x80 ? NotAscii
+                                : c == ' ' || c == ',' || (c >= '\t' && c <= '\r') ? Separator
+                                                                                 : Value;
+    return kinds;
+}();
+
+// Appends the values of a line of the ~ASCII section to the table straight from the file's
+// bytes, when the line is plain ASCII and holds values alone, and gives their number; nothing,
+// with nothing appended, for any other line (a blank line, a comment, a section line or one
+// that needs decoding). The data of a log, nearly all of a file, need not be decoded into a
+// text of its own first. The separators are those of appendDataValues. The values' starts and
+// lengths are found first, into spans, so that their text goes into the table in one piece.
+std::optional<qsizetype> appendAsciiValues(QByteArrayView line, LogTable &table,
+                                           std::vector<std::pair<qsizetype, qsizetype>> &spans)
+{
+    spans.clear();
+    const auto kind = [&line](qsizetype i) { return kByteKinds[uchar(line[i])]; };
+    qsizetype i = 0;
+    const qsizetype size = line.size();
+    while (i < size) {
+        while (i < size && kind(i) == Separator)
+            ++i;
+        const qsizetype start = i;
+        while (i < size && kind(i) == Value)
+            ++i;
+        if (i < size && kind(i) == NotAscii)
+            return std::nullopt;
+        if (i > start)
+            spans.emplace_back(start, i - start);
+    }
+    if (spans.empty() || line[spans.front().first] == '~' || line[spans.front().first] == '#')
+        return std::nullopt;
+    table.appendLatin1Cells(line, spans);
+    return qsizetype(spans.size());
+}
+
+} // namespace
+
 LogTable readLasTable(const QByteArray &bytes)
 {
     LogTable table;
     table.kind = LogTable::Kind::Las;
-    const QString text = textOf(bytes);
-    table.reserveCells(text.size());
-    Lines lines(text);
+    QByteArrayView data(bytes);
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data = data.sliced(3);
+    // A character of the text takes a byte of the file at the least.
+    table.reserveCells(data.size());
     QChar section;
     bool wrapped = false;
     bool sawVersion = false;
-    std::vector<QStringView> pending; // the values of a wrapped row so far
+    qsizetype cells = 0;   // the values of the ~ASCII section so far
+    qsizetype pending = 0; // of them, those of a wrapped row not yet complete
     qsizetype pendingLine = 0;
-    QStringView line;
-    while (lines.next(line)) {
-        const qsizetype n = lines.number();
-        const QStringView trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
-            continue;
-        if (trimmed.startsWith(u'~')) {
-            section = trimmed.size() > 1 ? trimmed[1].toUpper() : QChar();
-            sawVersion = sawVersion || section == u'V';
-            if (section == u'A' && table.columns.empty())
-                throw FormatError(lineError(n, QStringLiteral("~ASCII before any curve")));
-            continue;
-        }
-        if (section.isNull())
-            throw FormatError(lineError(n, QStringLiteral("text before the first section")));
-        if (section == u'V' || section == u'W' || section == u'P') {
-            const LogTable::WellItem item = parseItem(trimmed, nullptr);
-            if (section == u'V' && item.mnemonic == u"WRAP")
-                wrapped = item.value.startsWith(QStringLiteral("YES"), Qt::CaseInsensitive);
-            if (section == u'W') {
-                if (item.mnemonic == u"NULL") {
-                    bool number = false;
-                    const double value = item.value.toDouble(&number);
-                    if (number)
-                        table.nullValue = value;
+    // Line by line, a byte order mark is a character like any other: only the file's first
+    // is none.
+    QStringDecoder toText(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                    QStringDecoder::Flag::ConvertInitialBom);
+    QString decoded;
+    std::vector<QStringView> values;
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    qsizetype n = -1;
+    for (qsizetype start = 0; start <= data.size();) {
+        qsizetype end = data.indexOf('\n', start);
+        if (end < 0)
+            end = data.size();
+        QByteArrayView raw = data.sliced(start, end - start);
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+        start = end + 1;
+        ++n;
+
+        std::optional<qsizetype> lineValues;
+        if (section == u'A')
+            lineValues = appendAsciiValues(raw, table, spans);
+        if (!lineValues) {
+            decoded = toText(raw);
+            const QStringView trimmed = QStringView(decoded).trimmed();
+            if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
+                continue;
+            if (trimmed.startsWith(u'~')) {
+                section = trimmed.size() > 1 ? trimmed[1].toUpper() : QChar();
+                sawVersion = sawVersion || section == u'V';
+                if (section == u'A' && table.columns.empty())
+                    throw FormatError(lineError(n, QStringLiteral("~ASCII before any curve")));
+                continue;
+            }
+            if (section.isNull())
+                throw FormatError(lineError(n, QStringLiteral("text before the first section")));
+            if (section == u'V' || section == u'W' || section == u'P') {
+                const LogTable::WellItem item = parseItem(trimmed, nullptr);
+                if (section == u'V' && item.mnemonic == u"WRAP")
+                    wrapped = item.value.startsWith(QStringLiteral("YES"), Qt::CaseInsensitive);
+                if (section == u'W') {
+                    if (item.mnemonic == u"NULL") {
+                        bool number = false;
+                        const double value = item.value.toDouble(&number);
+                        if (number)
+                            table.nullValue = value;
+                    }
+                    if (!item.mnemonic.isEmpty())
+                        table.well.push_back(item);
                 }
-                if (!item.mnemonic.isEmpty())
-                    table.well.push_back(item);
+                continue;
             }
-        } else if (section == u'C') {
-            // The rows so far are as wide as the curves were: a curve after them would leave
-            // them a cell short.
-            if (table.rowCount() > 0 || !pending.empty())
-                throw FormatError(lineError(n, QStringLiteral("a curve after the ~ASCII data")));
-            QString description;
-            const LogTable::WellItem item = parseItem(trimmed, &description);
-            if (item.mnemonic.isEmpty())
-                throw FormatError(lineError(n, QStringLiteral("a curve without a mnemonic")));
-            table.columns.push_back({item.mnemonic, item.unit, description});
-        } else if (section == u'A') {
-            const qsizetype width = qsizetype(table.columns.size());
-            if (pending.empty())
-                pendingLine = n;
-            appendDataValues(trimmed, pending);
-            // Wrapped, a row runs over several lines (a new one starts with its depth alone on
-            // a line); unwrapped, every line is a row.
-            if (qsizetype(pending.size()) > width || (!wrapped && qsizetype(pending.size()) < width))
-                throw FormatError(lineError(
-                    pendingLine, wrapped ? QStringLiteral("a wrapped row of more than %1 values")
-                                               .arg(width)
-                                         : QStringLiteral("%1 values for %2 curves")
-                                               .arg(pending.size())
-                                               .arg(width)));
-            if (qsizetype(pending.size()) == width) {
-                table.appendRow(pending.data());
-                pending.clear();
+            if (section == u'C') {
+                // The rows so far are as wide as the curves were: a curve after them would
+                // leave them a cell short.
+                if (cells > 0)
+                    throw FormatError(
+                        lineError(n, QStringLiteral("a curve after the ~ASCII data")));
+                QString description;
+                const LogTable::WellItem item = parseItem(trimmed, &description);
+                if (item.mnemonic.isEmpty())
+                    throw FormatError(lineError(n, QStringLiteral("a curve without a mnemonic")));
+                table.columns.push_back({item.mnemonic, item.unit, description});
+                continue;
             }
+            if (section != u'A')
+                continue; // ~Other holds free text
+            values.clear();
+            appendDataValues(trimmed, values);
+            for (QStringView value : values)
+                table.appendCell(value);
+            lineValues = qsizetype(values.size());
         }
-        // ~Other holds free text.
+
+        // Wrapped, a row runs over several lines (a new one starts with its depth alone on a
+        // line); unwrapped, every line is a row.
+        const qsizetype width = qsizetype(table.columns.size());
+        if (pending == 0)
+            pendingLine = n;
+        pending += *lineValues;
+        cells += *lineValues;
+        if (pending > width || (!wrapped && pending < width))
+            throw FormatError(lineError(
+                pendingLine,
+                wrapped ? QStringLiteral("a wrapped row of more than %1 values").arg(width)
+                        : QStringLiteral("%1 values for %2 curves").arg(pending).arg(width)));
+        if (pending == width)
+            pending = 0;
     }
-    if (!pending.empty())
+    if (pending != 0)
         throw FormatError(lineError(pendingLine, QStringLiteral("a wrapped row cut short")));
     if (!sawVersion || table.columns.empty())
         throw FormatError("no ~Version or no ~Curve section: not a LAS file");

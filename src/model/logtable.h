@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QIODevice;
@@ -48,6 +49,11 @@ public:
     void reserveCells(qsizetype characters);
     // Adds a row of as many cells as there are columns.
     void appendRow(const QStringView *cells);
+    // Adds a cell after the last; rows fill column by column.
+    void appendCell(QStringView cell);
+    // Adds the cells that the spans (start and size) mark in a Latin-1 text.
+    void appendLatin1Cells(QByteArrayView text,
+                           const std::vector<std::pair<qsizetype, qsizetype>> &cells);
 
     // The value of a ~Well item, or nothing when the file has none.
     std::optional<QString> wellValue(QStringView mnemonic) const;

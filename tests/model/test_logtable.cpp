@@ -58,6 +58,12 @@ TEST(LogTable, ReadsLasFilesWrappedOrNot)
     EXPECT_EQ(flat.wellUnit(u"STRT"), QStringLiteral("M"));
     EXPECT_FALSE(flat.wellValue(u"UWI").has_value());
 
+    // Only the file's first byte order mark is none: one that begins a line is a character,
+    // and a line of data is no section line for it.
+    const LogTable marked = readLasTable("~V\n VERS. 2.0 :\n~C\n DEPT.M :\n DIP.DEG :\n~A\n"
+                                         "100 5\n\xEF\xBB\xBF~A 7\n");
+    EXPECT_EQ(marked.rowCount(), 2);
+
     const LogTable wrapped = readLasTable(kLasWrapped);
     ASSERT_EQ(std::size_t(wrapped.rowCount()), 2u);
     EXPECT_EQ(wrapped.row(0), (std::vector<QString>{"1000.0", "12.5", "245.0", "3"}));
