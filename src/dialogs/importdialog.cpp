@@ -58,8 +58,10 @@ QString qualitySummary(const DipDataSet &readings)
 
 QString importSummary(const ImportTally &tally)
 {
-    QString text = ImportDialog::tr("%1 rows will be read, %2 skipped")
-                       .arg(count(tally.read), count(tally.skipped()));
+    QString text = (tally.read == 1
+                        ? ImportDialog::tr("1 row will be read")
+                        : ImportDialog::tr("%1 rows will be read").arg(count(tally.read))) +
+                   ImportDialog::tr(", %1 skipped").arg(count(tally.skipped()));
     QStringList reasons;
     if (tally.nullRows > 0)
         reasons << ImportDialog::tr("%1 with null values").arg(count(tally.nullRows));
