@@ -33,8 +33,7 @@ bool looksLikeBedding(const QString &type)
     return type.contains(QLatin1String("bed"), Qt::CaseInsensitive);
 }
 
-} // namespace
-
+// How many of the readings fall into each quality class, and how many have none.
 QString qualitySummary(const DipDataSet &readings)
 {
     std::array<int, 4> classes{};
@@ -56,6 +55,7 @@ QString qualitySummary(const DipDataSet &readings)
     return text + u'.';
 }
 
+// The line under the choosers: how many rows the choice reads and skips, and why.
 QString importSummary(const ImportTally &tally)
 {
     QString text = (tally.read == 1
@@ -78,6 +78,8 @@ QString importSummary(const ImportTally &tally)
         text += u' ' + ImportDialog::tr("A project needs at least two dips.");
     return text;
 }
+
+} // namespace
 
 ImportDialog::ImportDialog(QWidget *parent) : QDialog(parent)
 {

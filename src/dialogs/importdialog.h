@@ -54,9 +54,4 @@ private:
     const LogTable *table_ = nullptr;
 };
 
-// The line under the choosers: how many rows the choice reads and skips, and why.
-QString importSummary(const ImportTally &tally);
-// How many of the readings fall into each quality class, and how many have none.
-QString qualitySummary(const DipDataSet &readings);
-
 } // namespace strativa
