@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "application.h"
 #include "dipmain.h"
 #include "dvaform.h"
 #include "foldviews.h"
@@ -828,13 +829,13 @@ void holdStartNotice(QtMsgType type, const QMessageLogContext &context, const QS
 // The application of a mode that draws. When the windowing system cannot start, failure is
 // written and the program ends with status 1; otherwise what it noted while starting is passed
 // on as if it had been said now.
-std::unique_ptr<QApplication> startWindowingSystem(int &argc, char **argv, const char *failure)
+std::unique_ptr<Application> startWindowingSystem(int &argc, char **argv, const char *failure)
 {
     std::vector<StartNotice> held;
     heldNotices = &held;
     startFailure = failure;
     const QtMessageHandler previous = qInstallMessageHandler(holdStartNotice);
-    auto app = std::make_unique<QApplication>(argc, argv);
+    auto app = std::make_unique<Application>(argc, argv);
     qInstallMessageHandler(previous);
     heldNotices = nullptr;
     for (const StartNotice &notice : held) {
@@ -941,7 +942,7 @@ int runStrativa(int argc, char **argv)
             fail(QStringLiteral("Usage: strativa [FILE]"));
             return 2;
         }
-        const std::unique_ptr<QApplication> app = startWindowingSystem(
+        const std::unique_ptr<Application> app = startWindowingSystem(
             argc, argv,
             "Cannot open the window: there is no display to show it on. The batch modes "
             "(see --help) need none.");
@@ -952,6 +953,9 @@ int runStrativa(int argc, char **argv)
         const QScreen *screen = QGuiApplication::primaryScreen();
         Dipmain window(project, platform, screen ? screen->size() : QSize(1280, 1024));
         platform.setDialogParent(&window);
+        app->setErrorReporter([&platform](const QString &text) {
+            platform.message({QString::fromUtf8(kAppTitle), text, MessageIcon::Critical});
+        });
         splash.finishWhenReady(&window);
         if (!args.isEmpty()) {
             QCoreApplication::processEvents();
@@ -1019,7 +1023,7 @@ int runStrativa(int argc, char **argv)
     // windowing system.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const std::unique_ptr<QApplication> app = startWindowingSystem(
+    const std::unique_ptr<Application> app = startWindowingSystem(
         argc, argv, "Cannot draw: the windowing system named by QT_QPA_PLATFORM did not start.");
     if (printing)
         return printToPdf(in, args[1], *state, std::move(pages));

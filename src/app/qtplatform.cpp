@@ -10,7 +10,17 @@
 #include <QPrinter>
 #include <QScreen>
 
+#include <cstdio>
+
 namespace strativa {
+
+bool QtPlatform::nobodyLooks()
+{
+    // The off-screen and minimal platforms draw where nobody looks: a run on them (a benchmark,
+    // a script driving the window) has nobody to click a box, which would then wait for ever.
+    const QString name = QGuiApplication::platformName();
+    return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
+}
 
 QStringList QtPlatform::qtFilters(const QString &barFilter)
 {
@@ -31,6 +41,8 @@ QStringList QtPlatform::qtFilters(const QString &barFilter)
 
 std::optional<QString> QtPlatform::openFileName(const FileDialogRequest &request)
 {
+    if (!attended_)
+        return std::nullopt;
     QFileDialog dialog(parent_, request.title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -40,6 +52,8 @@ std::optional<QString> QtPlatform::openFileName(const FileDialogRequest &request
 
 std::optional<QString> QtPlatform::saveFileName(const FileDialogRequest &request)
 {
+    if (!attended_)
+        return std::nullopt;
     QFileDialog dialog(parent_, request.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -71,6 +85,10 @@ std::optional<QString> QtPlatform::runFileDialog(QFileDialog &dialog, const QStr
 
 Answer QtPlatform::message(const MessageRequest &request)
 {
+    if (!attended_) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(request.title), qPrintable(request.text));
+        return request.defaultAnswer;
+    }
     static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information,
                                               QMessageBox::Warning, QMessageBox::Critical,
                                               QMessageBox::Question};
@@ -120,6 +138,8 @@ Answer QtPlatform::message(const MessageRequest &request)
 
 std::optional<Rgb> QtPlatform::chooseColor(Rgb initial)
 {
+    if (!attended_)
+        return std::nullopt;
     const QColor chosen =
         QColorDialog::getColor(QColor(redOf(initial), greenOf(initial), blueOf(initial)), parent_);
     if (!chosen.isValid())
@@ -129,12 +149,16 @@ std::optional<Rgb> QtPlatform::chooseColor(Rgb initial)
 
 bool QtPlatform::choosePrinter(QPrinter &printer)
 {
+    if (!attended_)
+        return false;
     QPrintDialog dialog(&printer, parent_);
     return dialog.exec() == QDialog::Accepted;
 }
 
 void QtPlatform::printPreview(const std::function<void(QPrinter &)> &paintPages)
 {
+    if (!attended_)
+        return;
     // The paper as Print starts it: the whole sheet is the page's, as the plots are placed from
     // its corner.
     QPrinter printer(QPrinter::HighResolution);

@@ -30,6 +30,13 @@ public:
     // The primary screen's available area.
     std::optional<QRect> availableScreenArea() override;
 
+    // Whether a person answers the dialogs. On a windowing platform that nobody looks at
+    // (off-screen, minimal) nobody does, and every dialog answers at once as if cancelled,
+    // while a message goes to standard error with its default answer. A test that answers the
+    // real dialogs itself says so.
+    void setAttended(bool attended) { attended_ = attended; }
+    static bool nobodyLooks();
+
     // "Dip Files (*.dip)|*.dip|All Files (*.*)|*.*" as Qt's "Dip Files (*.dip);;All Files (*)".
     static QStringList qtFilters(const QString &barFilter);
 
@@ -39,6 +46,7 @@ private:
     std::optional<QString> runFileDialog(QFileDialog &dialog, const QString &proposedName);
 
     QWidget *parent_ = nullptr;
+    bool attended_ = !nobodyLooks();
     QString lastFolder_; // of the last file chosen in a file dialog, in this run
     QtSettingsStore settings_;
 };

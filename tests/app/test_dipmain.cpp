@@ -1,6 +1,7 @@
 #include "dipmainfixture.h"
 #include "testfiles.h"
 
+#include "app/application.h"
 #include "app/surfaceview.h"
 #include "plots/dadplot.h"
 
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -342,4 +344,28 @@ TEST_F(DipmainTest, ScrollingMovesTheWindowByTicks)
     scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(project.window.top, before.firstTick + 6 * before.tickStep);
     EXPECT_EQ(project.window.bottom - project.window.top, before.lastTick - before.firstTick);
+}
+
+TEST_F(DipmainTest, AnErrorThatEscapesACommandIsReportedAndTheProjectStays)
+{
+    newProject(kSmall);
+    auto *app = static_cast<Application *>(QCoreApplication::instance());
+    QStringList reports;
+    app->setErrorReporter([&reports](const QString &text) { reports << text; });
+
+    // A handler that lets an exception through, as a stale index into a table would.
+    QPushButton faulty(&window);
+    QObject::connect(&faulty, &QPushButton::clicked, [] {
+        throw std::out_of_range("vector::_M_range_check");
+    });
+    faulty.show();
+    QTest::mouseClick(&faulty, Qt::LeftButton);
+    app->setErrorReporter({});
+
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0], Application::unexpectedErrorText(QStringLiteral("vector::_M_range_check")));
+    EXPECT_TRUE(reports[0].startsWith(
+        QStringLiteral("The command was stopped by an unexpected error: vector::_M_range_check\n")));
+    EXPECT_TRUE(project.loaded);
+    EXPECT_EQ(project.data.count(), 4);
 }

@@ -27,6 +27,8 @@ protected:
     {
         // Qt's own dialog keeps settings of its own: in a test folder, not the user's.
         QStandardPaths::setTestModeEnabled(true);
+        // The test answers the dialogs itself, on a platform nobody looks at.
+        platform.setAttended(true);
         for (const char *folder : {"wells", "plots"}) {
             dirs[folder] = root.filePath(QString::fromLatin1(folder));
             QDir().mkpath(dirs[folder]);
@@ -123,4 +125,19 @@ TEST_F(FileDialogTest, AProposedNameWithItsFolderWins)
     EXPECT_EQ(saving.folder, canonical("plots"));
     EXPECT_EQ(saving.name, "a.txt");
     EXPECT_EQ(answer([&] { return open(); }, {}).folder, canonical("plots"));
+}
+
+TEST(UnattendedPlatform, AnswersEveryDialogAtOnce)
+{
+    // Nobody looks at the off-screen platform: a benchmark or a script that starts the window
+    // there must not wait on a box for ever.
+    ASSERT_TRUE(QtPlatform::nobodyLooks());
+    QtPlatform platform;
+    EXPECT_EQ(platform.message({"Strativa help not available", "STRV20.HLP not found.",
+                                MessageIcon::Exclamation, MessageButtons::YesNoCancel,
+                                Answer::No}),
+              Answer::No);
+    EXPECT_FALSE(platform.openFileName({"Open", "Dip Files (*.dip)|*.dip", {}, {}}));
+    EXPECT_FALSE(platform.saveFileName({"Save", "Text Files (*.txt)|*.txt", "txt", {}}));
+    EXPECT_FALSE(platform.chooseColor(0));
 }
