@@ -209,6 +209,12 @@ private:
     void saveBitmap(const QImage &image, const QString &title, const QString &suffix);
     // The title names the project's file and marks unsaved changes.
     void updateCaption();
+    // After a load or a retrieve: every dialog that shows the project, open or hidden, shows
+    // the project now in memory.
+    void refreshProjectDialogs();
+    QStringList interpretationNames() const;
+    // Whether a row of the interpretations' list still names a slot; refills the list if not.
+    bool interpretationSlotValid(int slot);
     void interpSaveRequested(const QString &name);
     void interpRetrieveRequested(int slot);
     void interpDeleteRequested(int slot);

@@ -11,6 +11,7 @@
 #include "analysis/smoothing.h"
 #include "dialogs/form5.h"
 #include "dialogs/intform.h"
+#include "dialogs/limitsform.h"
 #include "dialogs/wellinfo.h"
 #include "model/appinfo.h"
 #include "model/interpretations.h"
@@ -145,12 +146,31 @@ void Dipmain::finishLoad()
     redrawViews();
     project_.loaded = true;
     updateCaption();
-    // The dialogs that edit the project show the new one's values, also after New: an OK on
-    // the old well's texts would put them on the new well.
+    refreshProjectDialogs();
+}
+
+void Dipmain::refreshProjectDialogs()
+{
+    // The dialogs that show the project show the new one's values, also after New: an OK on
+    // the old well's texts would put them on the new well, and a row of the old list of
+    // interpretations would name another interpretation, or none. The Fit Fold dialog follows
+    // every redraw by itself; the data-filter dialog is modal and is filled when it opens.
     if (wellinfo_)
         wellinfo_->initWell();
     if (form5_)
         form5_->initTops();
+    if (intform_)
+        intform_->updateNames(interpretationNames());
+    if (limitsForm_)
+        limitsForm_->selectCurrentLimits();
+}
+
+QStringList Dipmain::interpretationNames() const
+{
+    QStringList names;
+    for (const Interpretation &interpretation : project_.interpretations)
+        names << interpretation.name;
+    return names;
 }
 
 void Dipmain::mnusaveproj_Click()
@@ -250,10 +270,7 @@ Intform *Dipmain::interpretationsForm()
 void Dipmain::mnuinterp_Click()
 {
     Intform *form = interpretationsForm();
-    QStringList names;
-    for (const Interpretation &interpretation : project_.interpretations)
-        names << interpretation.name;
-    form->showNames(names);
+    form->showNames(interpretationNames());
     form->show();
     form->raise();
     form->activateWindow();
@@ -276,8 +293,20 @@ void Dipmain::interpSaveRequested(const QString &name)
     intform_->hide();
 }
 
+bool Dipmain::interpretationSlotValid(int slot)
+{
+    // The list is refilled whenever the interpretations change, so a row that names no slot
+    // is a stale click: it must not reach the table, and the list is put right.
+    if (slot >= 0 && slot < project_.interpretationCount())
+        return true;
+    intform_->updateNames(interpretationNames());
+    return false;
+}
+
 void Dipmain::interpRetrieveRequested(int slot)
 {
+    if (!interpretationSlotValid(slot))
+        return;
     retrieveInterpretation(project_, slot);
     applySettingsToMenus();
     applyDataFilter(project_.data, project_.filter);
@@ -286,11 +315,15 @@ void Dipmain::interpRetrieveRequested(int slot)
     if (project_.smoothingOn)
         (void)smoothData(project_.data, project_.smoothing);
     redrawViews();
+    // The limits and the filter are the interpretation's now.
+    refreshProjectDialogs();
     intform_->hide();
 }
 
 void Dipmain::interpDeleteRequested(int slot)
 {
+    if (!interpretationSlotValid(slot))
+        return;
     deleteInterpretation(project_, slot);
     intform_->hide();
     markProjectChanged();

@@ -107,11 +107,16 @@ void Intform::showNames(const QStringList &names)
 {
     Text1->clear();
     Text1->setFocus();
+    updateNames(names);
+}
+
+void Intform::updateNames(const QStringList &names)
+{
     IntList->clear();
     for (const QString &name : names)
         if (!name.isEmpty())
             IntList->addItem(name);
-    InterpSave->setEnabled(false);
+    // What was selected belonged to the list before.
     InterpRetrieve->setEnabled(false);
     InterpDelete->setEnabled(false);
     Text1_Change();

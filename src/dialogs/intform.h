@@ -13,7 +13,8 @@ namespace strativa {
 // list of saved ones to retrieve or delete. The dialog is modeless and only a view: it reports
 // what the user asked for, and the owner does the saving, retrieving and deleting, shows any
 // message, redraws and hides the dialog. The owner fills it through showNames() each time it
-// shows it. Row i of IntList is slot i: the saved names are packed at the front of the slots.
+// shows it, and again whenever the saved interpretations change while it is open. Row i of
+// IntList is slot i: the saved names are packed at the front of the slots.
 class Intform : public QDialog
 {
     Q_OBJECT
@@ -30,6 +31,9 @@ public:
     // Starts a round of the dialog: an empty name with the focus, nothing selected, and the
     // non-empty names of the slots listed in order.
     void showNames(const QStringList &names);
+    // Lists the names of another project, or of this one after a change, keeping the name being
+    // typed; nothing is selected.
+    void updateNames(const QStringList &names);
 
     void Text1_Change();
     void IntList_Click();

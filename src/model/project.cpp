@@ -22,6 +22,10 @@ void Project::resetForNewLoad()
     well.wellName.clear();
     for (QString &field : well.text)
         field.clear();
+    // The elevations belong to the well as much as its name: a second well printed with the
+    // first one's KB and GL would carry a wrong header.
+    well.kb = Loose();
+    well.gl = Loose();
     shownInterpretationName.clear();
 }
 

@@ -189,8 +189,8 @@ struct Project
     int interpretationCount() const { return int(interpretations.size()); }
 
     // Clears what belongs to one well before another is loaded: the readings, the
-    // interpretations, the horizons, the well name and text. The well's elevations, the
-    // fold model, the display settings and the colour zones carry over.
+    // interpretations, the horizons, the well name, text and elevations. The units and
+    // location format, the fold model, the display settings and the colour zones carry over.
     void resetForNewLoad();
 };
 

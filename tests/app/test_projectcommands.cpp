@@ -5,6 +5,7 @@
 #include "app/projectio.h"
 #include "dialogs/filtersform.h"
 #include "dialogs/intform.h"
+#include "dialogs/limitsform.h"
 #include "model/interpretations.h"
 
 #include <QDir>
@@ -645,4 +646,55 @@ TEST_F(ProjectCommandsTest, RetrieveRestoresTheSavedStateAndRedraws)
     EXPECT_EQ(project.zones.boundary, kept.zones.boundary);
     EXPECT_EQ(display(), keptDisplay);
     EXPECT_EQ(platform.busyDepth, 0);
+}
+
+TEST_F(ProjectCommandsTest, OpenDialogsShowTheProjectLoadedWhileTheyWereOpen)
+{
+    // The project to come: another well with three interpretations, saved to a file.
+    newProject(kAnticline);
+    for (const char *name : {"Next 0", "Next 1", "Next 2"})
+        saveInterpretationAs(QString::fromLatin1(name));
+    const QString next = path(QStringLiteral("next.svp"));
+    saveProjectFile(project, next);
+
+    // The project in memory: two interpretations, its dialogs open, with elevations.
+    platform.messageAnswers.push_back(Answer::No);
+    newWell();
+    for (const char *name : {"Old 0", "Old 1"})
+        saveInterpretationAs(QString::fromLatin1(name));
+    project.well.kb = 1234.5;
+    project.display.dvaLimit = 45;
+    item("mnulimits")->trigger();
+    Intform *form = openInterpretations();
+    ASSERT_EQ(listedNames(form), (Names{"Old 0", "Old 1"}));
+    form->Text1->setText(QStringLiteral("typed"));
+
+    platform.messageAnswers.push_back(Answer::No);
+    platform.fileAnswers.push_back(next);
+    item("mnuopenproj")->trigger();
+    ASSERT_EQ(interpretationNames(project), (Names{"Next 0", "Next 1", "Next 2"}));
+    EXPECT_EQ(listedNames(form), (Names{"Next 0", "Next 1", "Next 2"}));
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("typed"));
+    EXPECT_FALSE(form->InterpDelete->isEnabled());
+    EXPECT_TRUE(window.limitsForm()->Option2[5]->isChecked()) << "the limit of the new project";
+
+    // Delete removes the interpretation clicked, by its name.
+    form->IntList->setCurrentRow(1);
+    form->InterpDelete->click();
+    EXPECT_EQ(interpretationNames(project), (Names{"Next 0", "Next 2"}));
+
+    // A row that names no slot any more reaches nothing, and the list is put right.
+    form = openInterpretations();
+    emit form->retrieveRequested(2);
+    emit form->deleteRequested(7);
+    EXPECT_EQ(interpretationNames(project), (Names{"Next 0", "Next 2"}));
+    EXPECT_EQ(listedNames(form), (Names{"Next 0", "Next 2"}));
+
+    // The next well starts with no elevations of the last.
+    EXPECT_EQ(project.well.kb, Loose());
+    platform.messageAnswers.push_back(Answer::No);
+    project.well.gl = 10.0;
+    newProject(kAnticline);
+    EXPECT_EQ(project.well.gl, Loose());
+    EXPECT_TRUE(platform.messageAnswers.empty());
 }
