@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace strativa {
@@ -98,6 +99,11 @@ Wellinfo::Wellinfo(WellInfo &well, QWidget *parent) : QDialog(parent), well_(wel
     Command2->setObjectName(QStringLiteral("Command2"));
     Command3 = new QPushButton(tr("Define Horizons"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
+    // A typed elevation is the user's value from then on; the box shows it with the decimals
+    // of the units like any other.
+    for (int i : {7, 8})
+        connect(Text1[i], &QLineEdit::textChanged, this,
+                [this, i](const QString &text) { elevation_[i - 7] = text; });
     connect(Command1, &QPushButton::clicked, this, &Wellinfo::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Wellinfo::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Wellinfo::horizonsRequested);
@@ -125,14 +131,18 @@ void Wellinfo::initWell()
     Text1[0]->setText(well_.wellName);
     for (int i = 1; i <= WellInfo::FieldCount; ++i)
         Text1[i]->setText(well_.text[i - 1]);
-    Text1[7]->setText(well_.kb.toString());
-    Text1[8]->setText(well_.gl.toString());
-    recordedUnits_ = well_.units;
-    recordedLocation_ = well_.locationType;
+    elevation_ = {well_.kb, well_.gl};
+    recordOptions();
     units[well_.units == Units::Metric ? 0 : 1]->setChecked(true);
     locationtype[well_.locationType == LocationType::General ? 0 : 1]->setChecked(true);
     locationtype_Click(well_.locationType == LocationType::General ? 0 : 1);
     units_Click(well_.units == Units::Metric ? 0 : 1);
+}
+
+void Wellinfo::recordOptions()
+{
+    recordedUnits_ = well_.units;
+    recordedLocation_ = well_.locationType;
 }
 
 void Wellinfo::locationtype_Click(int index)
@@ -176,14 +186,18 @@ void Wellinfo::layOutLocation()
 
 void Wellinfo::units_Click(int index)
 {
-    // Only the captions and the decimals change: the elevations are not converted.
+    // Only the captions and the decimals shown change: the elevations are not converted, and
+    // not rounded either, as the boxes show them from the values behind them.
     const bool metric = index == 0;
     well_.units = metric ? Units::Metric : Units::English;
     for (int i : {7, 8}) {
         Label1[i]->setVisible(!metric);
         Label2[i]->setVisible(metric);
-        const double value = Loose(Text1[i]->text()).leadingNumber();
-        Text1[i]->setText(formatPattern(value, metric ? u"####0.0" : u"####0"));
+        const Loose &value = elevation_[i - 7];
+        const QSignalBlocker shownNotTyped(Text1[i]);
+        Text1[i]->setText(value == Loose() ? QString()
+                                           : formatPattern(value.leadingNumber(),
+                                                           metric ? u"####0.0" : u"####0"));
     }
 }
 
@@ -192,8 +206,9 @@ void Wellinfo::Command1_Click()
     well_.wellName = Text1[0]->text();
     for (int i = 1; i <= WellInfo::FieldCount; ++i)
         well_.text[i - 1] = Text1[i]->text();
-    well_.kb = Text1[7]->text();
-    well_.gl = Text1[8]->text();
+    // The elevations as the file gave them or the user typed them, never as rounded for show.
+    well_.kb = elevation_[0];
+    well_.gl = elevation_[1];
     hide();
     emit wellChanged();
 }
@@ -201,25 +216,18 @@ void Wellinfo::Command1_Click()
 void Wellinfo::Command2_Click()
 {
     hide();
+    // The choices in force when the dialog was shown, with the header's own texts.
     well_.units = recordedUnits_;
     well_.locationType = recordedLocation_;
-    units[recordedUnits_ == Units::Metric ? 0 : 1]->setChecked(true);
-    locationtype[recordedLocation_ == LocationType::General ? 0 : 1]->setChecked(true);
-    layOutLocation();
-    Text1[0]->setText(well_.wellName);
-    for (int i = 1; i <= WellInfo::FieldCount; ++i)
-        Text1[i]->setText(well_.text[i - 1]);
-    Text1[7]->setText(well_.kb.toString());
-    Text1[8]->setText(well_.gl.toString());
-    for (int i : {7, 8}) {
-        Label1[i]->setVisible(recordedUnits_ == Units::English);
-        Label2[i]->setVisible(recordedUnits_ == Units::Metric);
-    }
+    initWell();
 }
 
 void Wellinfo::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // Cancel goes back to the choices of this showing, including any that an earlier OK
+    // confirmed.
+    recordOptions();
     Text1[0]->setFocus();
 }
 

@@ -16,8 +16,8 @@ namespace strativa {
 
 // "Well Information": the well header of the project, edited in place. The dialog is modeless
 // and kept for the whole run. Its unit and location options act on the header at once, as the
-// displays' captions follow them; initWell() records them so that Cancel can put them back
-// together with the texts. OK writes the texts into the header and reports it (the owner marks
+// displays' captions follow them; the choices in force when the dialog is shown are recorded so
+// that Cancel can put them back together with the texts. OK writes the texts into the header and reports it (the owner marks
 // the project changed and redraws); both only hide the dialog.
 class Wellinfo : public QDialog
 {
@@ -59,11 +59,16 @@ protected:
 
 private:
     void layOutLocation();
+    // Notes the unit and location choices that Cancel puts back.
+    void recordOptions();
 
     WellInfo &well_;
     Units recordedUnits_ = Units::English;
     LocationType recordedLocation_ = LocationType::Township;
     QGridLayout *grid_ = nullptr;
+    // KB and GL behind boxes 7 and 8: the header's values, or what the user typed. The boxes
+    // show them in the units' format; OK stores them unrounded.
+    std::array<Loose, 2> elevation_;
 };
 
 } // namespace strativa

@@ -71,7 +71,8 @@ TEST_F(WellInfoForm, UnitsChangeTheCaptionsAndTheDecimalsOnly)
 
     QTest::mouseClick(dialog->units[0], Qt::LeftButton);
     EXPECT_EQ(well.units, Units::Metric);
-    EXPECT_EQ(texts().mid(7), (QStringList{"1234.0", "1221.0"}));
+    // From the values behind the boxes, not from the whole feet shown a moment ago.
+    EXPECT_EQ(texts().mid(7), (QStringList{"1234.0", "1220.6"}));
     EXPECT_EQ(captions().mid(6), (QStringList{"KB (m):", "GL (m):"}));
 
     QTest::mouseClick(dialog->units[1], Qt::LeftButton);
@@ -131,4 +132,59 @@ TEST_F(WellInfoForm, OkWritesTheHeaderAndCancelPutsEverythingBack)
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->Text1[0]->text(), QStringLiteral("Lewis 7-22A"));
+}
+
+TEST_F(WellInfoForm, LookingAtTheElevationsLeavesThemAsTheyWere)
+{
+    well.kb = 656.5;
+    dialog->initWell();
+    // Shown rounded to whole feet, kept as given through OK and through switching the units.
+    EXPECT_EQ(texts().mid(7), (QStringList{"657", "1221"}));
+    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    EXPECT_EQ(well.kb, Loose(656.5));
+    EXPECT_EQ(well.gl, Loose(QStringLiteral("1220.6")));
+
+    dialog->show();
+    QTest::mouseClick(dialog->units[0], Qt::LeftButton);
+    EXPECT_EQ(texts().mid(7), (QStringList{"656.5", "1220.6"}));
+    QTest::mouseClick(dialog->units[1], Qt::LeftButton);
+    QTest::mouseClick(dialog->units[0], Qt::LeftButton);
+    EXPECT_EQ(texts().mid(7), (QStringList{"656.5", "1220.6"}));
+    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    EXPECT_EQ(well.kb, Loose(656.5));
+    EXPECT_EQ(well.gl, Loose(QStringLiteral("1220.6")));
+
+    // A typed value is kept as typed, whatever the box shows after a switch of units.
+    dialog->show();
+    QTest::keyClick(dialog->Text1[8], Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(dialog->Text1[8], QStringLiteral("1221.26"));
+    QTest::mouseClick(dialog->units[1], Qt::LeftButton);
+    EXPECT_EQ(dialog->Text1[8]->text(), QStringLiteral("1221"));
+    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    EXPECT_EQ(well.gl, Loose(QStringLiteral("1221.26")));
+
+    // No elevation stays no elevation, not a zero.
+    well.kb = Loose();
+    dialog->initWell();
+    EXPECT_EQ(dialog->Text1[7]->text(), QString());
+    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    EXPECT_EQ(well.kb, Loose());
+}
+
+TEST_F(WellInfoForm, CancelPutsBackTheChoicesOfThisShowing)
+{
+    // Metric confirmed by OK, then English clicked and cancelled: Metric stays.
+    QTest::mouseClick(dialog->units[0], Qt::LeftButton);
+    QTest::mouseClick(dialog->locationtype[0], Qt::LeftButton);
+    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    dialog->show();
+    QTest::mouseClick(dialog->units[1], Qt::LeftButton);
+    QTest::mouseClick(dialog->locationtype[1], Qt::LeftButton);
+    QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+    EXPECT_EQ(well.units, Units::Metric);
+    EXPECT_EQ(well.locationType, LocationType::General);
+    EXPECT_TRUE(dialog->units[0]->isChecked());
+    dialog->show();
+    EXPECT_EQ(captions().mid(6), (QStringList{"KB (m):", "GL (m):"}));
+    EXPECT_EQ(texts().mid(7), (QStringList{"1234.0", "1220.6"}));
 }
