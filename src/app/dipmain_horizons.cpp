@@ -12,7 +12,7 @@ namespace strativa {
 
 namespace {
 
-const char *const kHorizonFilter = "Project Files (*.hor)|*.hor|All Files (*.*)|*.*";
+const char *const kHorizonFilter = "Horizon Files (*.hor)|*.hor|All Files (*.*)|*.*";
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "platform.h"
 
+#include "model/errors.h"
 #include "model/preferences.h"
 
 namespace strativa {
@@ -13,10 +14,12 @@ void Dipmain::mnusaveini_Click()
     // Nothing else writes the store: projects carry their own copy of these settings, and
     // leaving the program keeps the preferences the user saved last.
     SettingsStore &store = platform_.settings();
-    savePreferences(project_, store);
-    if (!store.sync())
-        platform_.message({tr("Save Preferences"), tr("The preferences could not be saved."),
-                           MessageIcon::Exclamation, MessageButtons::Ok, Answer::Ok});
+    writeOrReport(store.location(), tr("Save Preferences"),
+                  tr("The preferences could not be saved to %1."), [&] {
+                      savePreferences(project_, store);
+                      if (!store.sync())
+                          throw IoError(store.errorString().toStdString());
+                  });
 }
 
 } // namespace strativa

@@ -2,7 +2,11 @@
 
 #include "model/appinfo.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <cstdio>
 
@@ -54,6 +58,27 @@ bool QtSettingsStore::sync()
 {
     settings_.sync();
     return settings_.status() == QSettings::NoError;
+}
+
+QString QtSettingsStore::errorString() const
+{
+    if (settings_.status() == QSettings::FormatError)
+        return QStringLiteral("The file is not a settings file in INI form.");
+    // The settings keep no reason of their own: the system is asked again for the write that
+    // failed, without changing anything. The file is replaced through a new file beside it.
+    const QFileInfo file(settings_.fileName());
+    const QString folder = file.absolutePath();
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        return QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
+    if (file.exists()) {
+        QFile existing(file.absoluteFilePath());
+        if (!existing.open(QIODevice::ReadWrite))
+            return existing.errorString();
+    }
+    QTemporaryFile beside(folder + QStringLiteral("/.XXXXXX"));
+    if (!beside.open())
+        return beside.errorString();
+    return QStringLiteral("The settings file could not be written; the disk may be full.");
 }
 
 void loadStoredPreferences(Project &project, const SettingsStore &store)

@@ -18,6 +18,8 @@ public:
     std::optional<QString> value(const QString &key) const override;
     void setValue(const QString &key, const QString &value) override;
     bool sync() override;
+    QString location() const override { return settings_.fileName(); }
+    QString errorString() const override;
 
 private:
     QSettings settings_;

@@ -22,6 +22,10 @@ public:
     virtual void setValue(const QString &key, const QString &value) = 0;
     // Makes what was set lasting; false when the store could not be written.
     virtual bool sync() { return true; }
+    // Where the store keeps the values, for a message about it; empty when nowhere on disk.
+    virtual QString location() const { return {}; }
+    // Why the last sync failed, in a sentence.
+    virtual QString errorString() const { return {}; }
 };
 
 // A store that lives as long as the object: the tests' stand-in for the settings file.

@@ -29,6 +29,8 @@ public:
     {
         bool writeFails = false; // as on a full disk or a folder the user may not write to
         bool sync() override { return !writeFails; }
+        QString location() const override { return QStringLiteral("/home/user/Strativa.conf"); }
+        QString errorString() const override { return QStringLiteral("No space left on device"); }
     } store;
 
     std::vector<FileDialogRequest> fileRequests;

@@ -20,7 +20,7 @@ using namespace strativa;
 
 namespace {
 
-const QString kHorizonFilter = QStringLiteral("Project Files (*.hor)|*.hor|All Files (*.*)|*.*");
+const QString kHorizonFilter = QStringLiteral("Horizon Files (*.hor)|*.hor|All Files (*.*)|*.*");
 const QString kNotAHorizonFile = QStringLiteral("This is not a valid Strativa horizon file.");
 
 // A horizon file of count horizons, Top 0 the deepest.

@@ -92,7 +92,8 @@ TEST(PreferencesWindow, SavePreferencesWritesTheSettingsInForce)
     ASSERT_EQ(next.platform.messages.size(), 1u);
     EXPECT_EQ(next.platform.messages[0].title, QStringLiteral("Save Preferences"));
     EXPECT_EQ(next.platform.messages[0].text,
-              QStringLiteral("The preferences could not be saved."));
+              QStringLiteral("The preferences could not be saved to /home/user/Strativa.conf.\n"
+                             "No space left on device"));
 }
 
 TEST(PreferencesWindow, ProjectsLeaveTheStoreAlone)
@@ -162,6 +163,10 @@ TEST_F(SettingsFileTest, KeepsThePreferencesInTheStartupGroup)
     QtSettingsStore blocked(dir.filePath(QStringLiteral("Strativa/Strativa.conf/Strativa.conf")));
     blocked.setValue(QStringLiteral("Window Size"), QStringLiteral("25"));
     EXPECT_FALSE(blocked.sync());
+    EXPECT_EQ(blocked.errorString(),
+              QStringLiteral("The folder %1 cannot be made.")
+                  .arg(QDir::toNativeSeparators(
+                      dir.filePath(QStringLiteral("Strativa/Strativa.conf")))));
 }
 
 TEST_F(SettingsFileTest, ReadsAFileWrittenByHand)
