@@ -959,14 +959,7 @@ int runStrativa(int argc, char **argv)
         splash.finishWhenReady(&window);
         if (!args.isEmpty()) {
             QCoreApplication::processEvents();
-            // A LAS file or CSV table goes through the import dialog, where its columns are
-            // chosen; anything else is a project or dip file.
-            const QString &path = args.front();
-            const QString suffix = QFileInfo(path).suffix().toLower();
-            if (suffix == u"las" || suffix == u"csv")
-                window.importDips(path);
-            else
-                window.openFile(path);
+            window.openAnyFile(args.front());
         }
         return app->exec();
     }

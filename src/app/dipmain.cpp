@@ -83,6 +83,7 @@ Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget
     : QMainWindow(parent), project_(project), platform_(platform), screenSize_(screenSize)
 {
     setObjectName(QStringLiteral("Dipmain"));
+    setAcceptDrops(true);
 
     lookForHelpFile();
     // The stored preferences are in force before anything is built from the settings: the
@@ -254,6 +255,41 @@ void Dipmain::buildMenus()
     help->addSeparator();
     addItem(help, "mnuabout", tr("&About"), &Dipmain::mnuabout_Click);
 
+    // The keys of the desktop's own conventions, shown beside the items; the access keys stay.
+    const struct
+    {
+        const char *name;
+        QKeySequence keys;
+    } shortcuts[] = {
+        {"mnunewproj", QKeySequence::New},
+        {"mnuopenproj", QKeySequence::Open},
+        {"mnuimport", QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {"mnusproj", QKeySequence::Save},
+        {"mnusaveproj", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"mnuprint", QKeySequence::Print},
+        {"mnuexport", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"mnuexit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"mnuzoom", QKeySequence::ZoomIn},
+        {"mnuunzoom", QKeySequence::ZoomOut},
+        {"mnufull", QKeySequence(Qt::Key_Home)},
+        {"mnucontents", QKeySequence::HelpContents},
+    };
+    for (const auto &shortcut : shortcuts)
+        item(QString::fromLatin1(shortcut.name))->setShortcut(shortcut.keys);
+
+    // Page Up and Page Down move the depth window as a click beside the scroll bar's handle
+    // does, wherever the focus is in the window.
+    for (const auto &[key, action] : {std::pair{Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+                                      std::pair{Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd}}) {
+        auto *page = new QAction(this);
+        page->setShortcut(QKeySequence(key));
+        connect(page, &QAction::triggered, this, [this, action] {
+            if (project_.loaded)
+                vscroll1_->triggerAction(action);
+        });
+        addAction(page);
+    }
+
     setProjectCommandsEnabled(false);
 }
 
@@ -270,6 +306,7 @@ void Dipmain::buildPanels()
     connect(picture3_, &SurfaceView::mouseMove, this, &Dipmain::Picture3_MouseMove);
     connect(picture3_, &SurfaceView::mouseUp, this, &Dipmain::Picture3_MouseUp);
     connect(picture3_, &SurfaceView::doubleClick, this, &Dipmain::Picture3_DblClick);
+    connect(picture3_, &SurfaceView::wheel, this, &Dipmain::Picture3_Wheel);
     connect(picture3_, &SurfaceView::resized, this, [this] {
         if (toolGreyed("toolfull"))
             picture3_->update();

@@ -63,6 +63,10 @@ public:
     bool openProject(const QString &path);
     // A project file or a dip file, whichever path names.
     bool openFile(const QString &path);
+    // Any file the program reads, as the File menu would open it: after the question about
+    // unsaved changes, a LAS file or CSV table through the import dialog, a project or dip
+    // file at once. False when the user stopped or the file was refused.
+    bool openAnyFile(const QString &path);
 
     // The two redraw sequences: after a change of the view, and after a change of the drawing
     // size or of the data shown (keeps the depths of the window edges).
@@ -134,6 +138,8 @@ public:
     void Picture3_MouseMove(Qt::MouseButtons buttons, double x, double y);
     void Picture3_MouseUp(Qt::MouseButton button, double x, double y);
     void Picture3_DblClick();
+    // The wheel scrolls the depth display a tick a notch; with Ctrl held it zooms about y.
+    void Picture3_Wheel(int notches, Qt::KeyboardModifiers modifiers, double y);
 
     FoldViews &foldViews() { return *foldViews_; }
     Intform *interpretationsForm();
@@ -165,6 +171,9 @@ public:
     static constexpr int kTangentLimitChoices[] = {10, 20, 30, 45, 60, 80};
 
 protected:
+    // A dip, project, LAS or CSV file dropped on the window opens as the File menu would.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

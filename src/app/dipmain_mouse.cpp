@@ -1,6 +1,6 @@
 // The depth display's mouse: read-outs and hints by region, zooming by dragging a depth
 // interval, moving colour-zone boundaries, changing a zone's colour, the pop-up View menu and
-// the double click that opens the dip-limits dialog.
+// the double click that opens the dip-limits dialog, and the wheel that scrolls and zooms.
 
 #include "dipmain.h"
 
@@ -13,8 +13,10 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace strativa {
@@ -234,6 +236,34 @@ void Dipmain::Picture3_DblClick()
 {
     if (project_.loaded)
         doubleClickPending_ = true;
+}
+
+void Dipmain::Picture3_Wheel(int notches, Qt::KeyboardModifiers modifiers, double y)
+{
+    if (!project_.loaded || project_.data.empty())
+        return;
+    if (!(modifiers & Qt::ControlModifier)) {
+        // A notch is a click on the scroll bar's arrow: one depth tick, away from the user up
+        // the well.
+        vscroll1_->setValue(vscroll1_->value() - notches * vscroll1_->singleStep());
+        return;
+    }
+    // Each notch away from the user shows a fifth less of the well, about the depth under the
+    // pointer, which stays where it is; towards the user a fifth more, up to the whole well.
+    const double pointed = std::clamp(axis_.depthAt(y), project_.window.top, project_.window.bottom);
+    const double scale = std::pow(0.8, notches);
+    const DepthWindow whole{project_.data.depth.front(), project_.data.depth.back()};
+    DepthWindow zoomed{pointed - (pointed - project_.window.top) * scale,
+                       pointed + (project_.window.bottom - pointed) * scale};
+    zoomed.top = std::max(zoomed.top, whole.top);
+    zoomed.bottom = std::min(zoomed.bottom, whole.bottom);
+    if (!(zoomed.bottom > zoomed.top) ||
+        (zoomed.top == project_.window.top && zoomed.bottom == project_.window.bottom))
+        return;
+    project_.shownInterpretationName.clear();
+    zoom_.push(project_.window);
+    project_.window = zoomed;
+    redrawViews();
 }
 
 } // namespace strativa

@@ -19,9 +19,13 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTimer>
+#include <QUrl>
 
 namespace strativa {
 
@@ -126,6 +130,46 @@ bool Dipmain::openProject(const QString &path)
 bool Dipmain::openFile(const QString &path)
 {
     return isProjectFile(path) ? openProject(path) : importDipFile(path);
+}
+
+bool Dipmain::openAnyFile(const QString &path)
+{
+    if (!askToSaveChanges())
+        return false;
+    // The columns of a LAS file or a CSV table are chosen in the import dialog.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"las" || suffix == u"csv")
+        return importDips(path);
+    return openFile(path);
+}
+
+namespace {
+
+// The one local file that a drag brings, or nothing.
+std::optional<QString> droppedFile(const QMimeData *data)
+{
+    if (!data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+        return std::nullopt;
+    return data->urls().front().toLocalFile();
+}
+
+} // namespace
+
+void Dipmain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (droppedFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void Dipmain::dropEvent(QDropEvent *event)
+{
+    const std::optional<QString> path = droppedFile(event->mimeData());
+    if (!path)
+        return;
+    event->acceptProposedAction();
+    // Opened once the drag has ended: the program the file came from is not kept waiting
+    // while the questions and the import dialog are up.
+    QTimer::singleShot(0, this, [this, file = *path] { openAnyFile(file); });
 }
 
 void Dipmain::finishLoad()

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace strativa {
 
@@ -60,6 +61,19 @@ void SurfaceView::mouseDoubleClickEvent(QMouseEvent *event)
     // Only the left button makes a double click on a plot; the right one drags and pops up.
     if (event->button() == Qt::LeftButton)
         emit doubleClick(twipsX(event), twipsY(event));
+}
+
+void SurfaceView::wheelEvent(QWheelEvent *event)
+{
+    // A notch of a mouse wheel is 120 eighths of a degree; touch pads send smaller steps,
+    // which add up to notches.
+    constexpr int kNotch = 120;
+    wheelAngle_ += event->angleDelta().y();
+    const int notches = wheelAngle_ / kNotch;
+    wheelAngle_ -= notches * kNotch;
+    if (notches != 0)
+        emit wheel(notches, event->modifiers(), event->position().y() * kTwipsPerPixel);
+    event->accept();
 }
 
 } // namespace strativa

@@ -25,6 +25,8 @@ signals:
     void mouseUp(Qt::MouseButton button, double x, double y);
     // A double click of the left button.
     void doubleClick(double x, double y);
+    // The mouse wheel turned by whole notches (positive away from the user) over y, in twips.
+    void wheel(int notches, Qt::KeyboardModifiers modifiers, double y);
     void resized();
 
 protected:
@@ -34,9 +36,11 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     ImageSurface surface_;
+    int wheelAngle_ = 0; // of a turn too small to make a notch yet, as touch pads send
 };
 
 } // namespace strativa

@@ -10,11 +10,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -368,4 +371,109 @@ TEST_F(DipmainTest, AnErrorThatEscapesACommandIsReportedAndTheProjectStays)
         QStringLiteral("The command was stopped by an unexpected error: vector::_M_range_check\n")));
     EXPECT_TRUE(project.loaded);
     EXPECT_EQ(project.data.count(), 4);
+}
+
+TEST_F(DipmainTest, DesktopShortcutsAreOnTheMenuItems)
+{
+    const std::pair<const char *, const char *> expected[] = {
+        {"mnunewproj", "Ctrl+N"},  {"mnuopenproj", "Ctrl+O"}, {"mnuimport", "Ctrl+I"},
+        {"mnusproj", "Ctrl+S"},    {"mnusaveproj", "Ctrl+Shift+S"}, {"mnuprint", "Ctrl+P"},
+        {"mnuexport", "Ctrl+E"},   {"mnuexit", "Ctrl+Q"},      {"mnuzoom", "Ctrl++"},
+        {"mnuunzoom", "Ctrl+-"},   {"mnufull", "Home"},        {"mnucontents", "F1"}};
+    for (const auto &[name, keys] : expected)
+        EXPECT_EQ(item(name)->shortcut().toString(), QString::fromLatin1(keys)) << name;
+    // The access keys stay.
+    EXPECT_EQ(item("mnuopenproj")->text(), QStringLiteral("&Open Project..."));
+
+    // Pressed in the window, a key runs its command.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    platform.fileAnswers.push_back(std::nullopt);
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(platform.fileRequests.size(), 1u);
+    EXPECT_EQ(platform.fileRequests[0].title, QStringLiteral("Open Project File"));
+
+    newProject(kAnticline);
+    project.window = {4100, 4150};
+    window.redrawViews();
+    const DepthAxis before = window.depthAxis();
+    QTest::keyClick(&window, Qt::Key_PageDown);
+    EXPECT_EQ(project.window.top, before.firstTick + 5 * before.tickStep);
+    QTest::keyClick(&window, Qt::Key_Home);
+    EXPECT_EQ(project.window.top, project.data.depth.front());
+    EXPECT_EQ(project.window.bottom, project.data.depth.back());
+}
+
+TEST_F(DipmainTest, TheWheelScrollsByTicksAndZoomsAboutThePointerWithCtrl)
+{
+    newProject(kAnticline);
+    project.window = {4100, 4150};
+    window.redrawViews();
+    auto *display = window.findChild<QWidget *>(QStringLiteral("Picture3"));
+    const auto turn = [display](int angle, Qt::KeyboardModifiers modifiers, int y) {
+        QWheelEvent event(QPointF(100, y), display->mapToGlobal(QPointF(100, y)), QPoint(),
+                          QPoint(0, angle), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(display, &event);
+    };
+    const DepthAxis before = window.depthAxis();
+    turn(-120, Qt::NoModifier, 300); // a notch towards the user: down the well
+    EXPECT_EQ(project.window.top, before.firstTick + before.tickStep);
+    turn(60, Qt::NoModifier, 300); // half a notch from a touch pad: nothing yet
+    EXPECT_EQ(project.window.top, before.firstTick + before.tickStep);
+    turn(60, Qt::NoModifier, 300);
+    EXPECT_EQ(project.window.top, before.firstTick);
+
+    // Ctrl: a fifth less of the well about the depth under the pointer, which stays put.
+    const DepthWindow shown = project.window;
+    const int y = 400;
+    const double pointed = window.depthAxis().depthAt(y * kTwipsPerPixel);
+    turn(120, Qt::ControlModifier, y);
+    EXPECT_NEAR(project.window.bottom - project.window.top, 0.8 * (shown.bottom - shown.top),
+                1e-9);
+    EXPECT_NEAR((pointed - project.window.top) / (project.window.bottom - project.window.top),
+                (pointed - shown.top) / (shown.bottom - shown.top), 1e-9);
+    item("mnuunzoom")->trigger();
+    EXPECT_EQ(project.window.top, shown.top);
+    EXPECT_EQ(project.window.bottom, shown.bottom);
+    // Out no further than the whole well.
+    turn(-120 * 40, Qt::ControlModifier, y);
+    EXPECT_EQ(project.window.top, project.data.depth.front());
+    EXPECT_EQ(project.window.bottom, project.data.depth.back());
+}
+
+TEST_F(DipmainTest, ADroppedFileOpensAsTheFileMenuWould)
+{
+    const auto drop = [this](const QString &path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&window, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(&window, &dropped);
+        QApplication::processEvents();
+        return true;
+    };
+    ASSERT_TRUE(drop(kSmall));
+    EXPECT_TRUE(project.loaded);
+    EXPECT_EQ(project.data.count(), 4);
+
+    // The question about unsaved changes comes first, and Cancel keeps the well.
+    platform.messageAnswers.push_back(Answer::Cancel);
+    ASSERT_TRUE(drop(kAnticline));
+    EXPECT_EQ(project.data.count(), 4);
+    platform.messageAnswers.push_back(Answer::No);
+    ASSERT_TRUE(drop(kAnticline));
+    EXPECT_GT(project.data.count(), 4);
+    EXPECT_TRUE(platform.messageAnswers.empty());
+
+    // Text that is no file is not taken.
+    QMimeData text;
+    text.setText(QStringLiteral("well.dip"));
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    EXPECT_FALSE(enter.isAccepted());
 }
