@@ -116,6 +116,7 @@ struct BatchInput
 };
 
 const char *const kExportOptionNames[] = {"filtered", "comma"};
+const char *const kSpreadsheetOptionNames[] = {"csv", "window-only"};
 const char *const kRenderOptionNames[] = {"format"};
 const char *const kPrintOptionNames[] = {"pages"};
 const char *const kStateOptionNames[] = {"fold",    "window", "quality", "dip",
@@ -132,6 +133,12 @@ void addBatchOptions(QCommandLineParser &parser)
                                      "by --quality, --dip, --azimuth and --smooth.")});
     parser.addOption(
         {QStringLiteral("comma"), QStringLiteral("With --export: fields separated by commas.")});
+    parser.addOption({QStringLiteral("csv"),
+                      QStringLiteral("With --export: CSV for spreadsheets: one header row "
+                                     "depth,dip,azimuth,quality, no title line, no blanks.")});
+    parser.addOption({QStringLiteral("window-only"),
+                      QStringLiteral("With --export: only the readings within the depth "
+                                     "window (set with --window).")});
     parser.addOption({QStringLiteral("format"),
                       QStringLiteral("With --render: write the pictures as png (the default) or "
                                      "as bmp, the bitmaps Save Bitmap writes."),
@@ -914,6 +921,14 @@ int runStrativa(int argc, char **argv)
         fail(QStringLiteral("--filtered and --comma go with --export"));
         return 2;
     }
+    if (!exporting && anySet(parser, kSpreadsheetOptionNames)) {
+        fail(QStringLiteral("--csv and --window-only go with --export"));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("csv")) && parser.isSet(QStringLiteral("comma"))) {
+        fail(QStringLiteral("--csv and --comma are two layouts: choose one"));
+        return 2;
+    }
     if (!rendering && anySet(parser, kRenderOptionNames)) {
         fail(QStringLiteral("--format goes with --render"));
         return 2;
@@ -1010,7 +1025,9 @@ int runStrativa(int argc, char **argv)
         const bool filtered =
             parser.isSet(QStringLiteral("filtered")) || anySet(parser, kFilteringOptionNames);
         return exportReadings(in, args[1], *state,
-                              {filtered, parser.isSet(QStringLiteral("comma"))});
+                              {filtered, parser.isSet(QStringLiteral("comma")),
+                               parser.isSet(QStringLiteral("csv")),
+                               parser.isSet(QStringLiteral("window-only"))});
     }
     // --render and --print draw off screen, without a display; the fonts come from the
     // windowing system.

@@ -23,15 +23,23 @@ void Dipmain::mnuexport_Click()
     ExportDialog *dialog = exportDialog();
     if (dialog->exec() != QDialog::Accepted)
         return;
+    // A table for spreadsheets is proposed as a .csv file, which they open by its name.
+    const bool csv = dialog->spreadsheet();
     const std::optional<QString> path = platform_.saveFileName(
-        {tr("Export Active Data as Text"), tr("Text Files (*.txt)|*.txt|All Files (*.*)|*.*"),
-         QStringLiteral("txt"),
-         pathWithExtension(project_.projectFileName, QStringLiteral("txt"))});
+        csv ? FileDialogRequest{tr("Export Active Data as CSV"),
+                                tr("CSV Files (*.csv)|*.csv|All Files (*.*)|*.*"),
+                                QStringLiteral("csv"),
+                                pathWithExtension(project_.projectFileName, QStringLiteral("csv"))}
+            : FileDialogRequest{tr("Export Active Data as Text"),
+                                tr("Text Files (*.txt)|*.txt|All Files (*.*)|*.*"),
+                                QStringLiteral("txt"),
+                                pathWithExtension(project_.projectFileName, QStringLiteral("txt"))});
     if (!path)
         return;
     writeOrReport(*path, tr("Export Data"), tr("The data could not be exported to %1."), [&] {
         PrintZoneWriter writer;
-        writeExport(writer, project_, {dialog->filteredData(), dialog->commaDelimiter()});
+        writeExport(writer, project_,
+                    {dialog->filteredData(), dialog->commaDelimiter(), csv, dialog->windowOnly()});
         saveFile(*path, writer.bytes());
     });
 }

@@ -2,6 +2,7 @@
 
 #include "dialogbuttons.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -17,12 +18,11 @@ ExportDialog::ExportDialog(QWidget *parent) : QDialog(parent)
     setWindowTitle(tr("Export"));
     setModal(true);
 
-    const auto addPair = [this](const QString &title, const char *name,
-                                std::array<QRadioButton *, 2> &buttons,
-                                const QString(&captions)[2]) {
+    const auto addGroup = [this](const QString &title, const char *name, auto &buttons,
+                                 const auto &captions) {
         auto *frame = new QGroupBox(title, this);
         auto *layout = new QVBoxLayout(frame);
-        for (int i = 0; i < 2; ++i) {
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
             buttons[i] = new QRadioButton(captions[i], frame);
             buttons[i]->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
             layout->addWidget(buttons[i]);
@@ -30,14 +30,21 @@ ExportDialog::ExportDialog(QWidget *parent) : QDialog(parent)
         return frame;
     };
     const QString data[2] = {tr("All Data"), tr("Filtered Data")};
-    const QString delimiters[2] = {tr("Space"), tr("Comma")};
+    const QString delimiters[3] = {tr("Space"), tr("Comma"), tr("CSV for spreadsheets")};
     auto *frames = new QHBoxLayout;
-    frames->addWidget(addPair(tr("Data to Export"), "Option1", Option1, data));
-    frames->addWidget(addPair(tr("Delimiter"), "Option2", Option2, delimiters));
+    QGroupBox *dataFrame = addGroup(tr("Data to Export"), "Option1", Option1, data);
+    frames->addWidget(dataFrame);
+    frames->addWidget(addGroup(tr("Delimiter"), "Option2", Option2, delimiters));
+    WindowOnly = new QCheckBox(tr("Depth window only"), dataFrame);
+    WindowOnly->setObjectName(QStringLiteral("WindowOnly"));
+    dataFrame->layout()->addWidget(WindowOnly);
 
-    const DialogButtons buttons = makeOk(this, QStringLiteral("OKButton"));
+    const DialogButtons buttons =
+        makeOkCancel(this, QStringLiteral("OKButton"), QStringLiteral("CancelButton"));
     OKButton = buttons.ok;
+    CancelButton = buttons.cancel;
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(frames);
@@ -54,10 +61,21 @@ bool ExportDialog::commaDelimiter() const
     return Option2[1]->isChecked();
 }
 
+bool ExportDialog::spreadsheet() const
+{
+    return Option2[2]->isChecked();
+}
+
+bool ExportDialog::windowOnly() const
+{
+    return WindowOnly->isChecked();
+}
+
 void ExportDialog::showEvent(QShowEvent *event)
 {
     Option1[0]->setChecked(true);
     Option2[0]->setChecked(true);
+    WindowOnly->setChecked(false);
     QDialog::showEvent(event);
 }
 

@@ -25,13 +25,16 @@ PrintDialog::PrintDialog(QWidget *parent) : QDialog(parent)
         boxes->addWidget(Check1[i]);
     }
 
-    const DialogButtons buttons = makeOk(this, QStringLiteral("OKButton"));
+    const DialogButtons buttons =
+        makeOkCancel(this, QStringLiteral("OKButton"), QStringLiteral("CancelButton"));
     OKButton = buttons.ok;
+    CancelButton = buttons.cancel;
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
-    // OK stands apart from the list, and any room the window is given goes between them.
+    // The buttons stand apart from the list, and any room the window is given goes between them.
     layout->addSpacing(8);
     layout->addStretch();
     layout->addLayout(buttons.row);

@@ -14,7 +14,7 @@ namespace strativa {
 
 // "Print": which pages to print, one box a page in the order they come off the printer (the
 // montage, then the four plots). Modal; every box is checked again each time it is shown. OK
-// accepts; there is no Cancel button, but closing the window cancels the print.
+// accepts; Cancel and closing the window cancel the print.
 class PrintDialog : public QDialog
 {
     Q_OBJECT
@@ -24,6 +24,7 @@ public:
     // Box i stands for the page kAllPrintPages[i].
     std::array<QCheckBox *, std::size(kAllPrintPages)> Check1{};
     QPushButton *OKButton = nullptr;
+    QPushButton *CancelButton = nullptr;
 
     // The pages of the checked boxes, in the order of the boxes.
     std::vector<PrintPage> chosenPages() const;

@@ -1,5 +1,8 @@
 #include "export.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace strativa {
 
 namespace {
@@ -7,12 +10,72 @@ namespace {
 // Room enough for a reading's line in print zones: three zones and a quality.
 constexpr qsizetype kBytesPerReadingLine = 48;
 
+bool exported(const Project &project, ExportChoice choice, int i)
+{
+    const DipDataSet &data = project.data;
+    if (choice.filteredOnly && !data.passesFilter[i])
+        return false;
+    return !choice.windowOnly ||
+           (data.depth[i] >= project.window.top && data.depth[i] <= project.window.bottom);
+}
+
+void spreadsheetNumber(PrintZoneWriter &out, double value)
+{
+    // The shortest text that reads back as the same double, with its leading zero: what a
+    // spreadsheet or a data-frame reader takes without a second look.
+    char digits[32];
+    const char *end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    out.raw(QByteArrayView(digits, end - digits));
+}
+
+// A quality as a spreadsheet cell: a number in its shortest form, a text quoted when it holds
+// a comma, a quote or a line break.
+void spreadsheetCell(PrintZoneWriter &out, const Loose &value)
+{
+    if (value.isNumber()) {
+        spreadsheetNumber(out, value.toDouble());
+        return;
+    }
+    const QString &text = value.text();
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
+        !text.contains(u'\r')) {
+        out.text(text);
+        return;
+    }
+    QString quoted = text;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    out.text(u'"' + quoted + u'"');
+}
+
+void writeSpreadsheet(PrintZoneWriter &out, const Project &project, ExportChoice choice)
+{
+    const DipDataSet &data = project.data;
+    out.raw("depth,dip,azimuth,quality");
+    out.endLine();
+    const auto &dips = choice.filteredOnly ? data.dipShown : data.dipRaw;
+    const auto &azimuths = choice.filteredOnly ? data.azimuthShown : data.azimuthRaw;
+    for (int i = 0; i < data.count(); ++i) {
+        if (!exported(project, choice, i))
+            continue;
+        for (double value : {data.depth[i], dips[i], azimuths[i]}) {
+            spreadsheetNumber(out, value);
+            out.raw(",");
+        }
+        spreadsheetCell(out, data.quality[i]);
+        out.endLine();
+    }
+}
+
 } // namespace
 
 void writeExport(PrintZoneWriter &out, const Project &project, ExportChoice choice)
 {
     const DipDataSet &data = project.data;
     out.reserve(kBytesPerReadingLine * (data.count() + 2));
+    if (choice.spreadsheet) {
+        writeSpreadsheet(out, project, choice);
+        return;
+    }
     out.text(project.well.wellName);
     out.endLine();
     if (choice.comma) {
@@ -29,7 +92,7 @@ void writeExport(PrintZoneWriter &out, const Project &project, ExportChoice choi
     const auto &dips = choice.filteredOnly ? data.dipShown : data.dipRaw;
     const auto &azimuths = choice.filteredOnly ? data.azimuthShown : data.azimuthRaw;
     for (int i = 0; i < data.count(); ++i) {
-        if (choice.filteredOnly && !data.passesFilter[i])
+        if (!exported(project, choice, i))
             continue;
         for (double value : {data.depth[i], dips[i], azimuths[i]}) {
             out.number(value);

@@ -50,6 +50,24 @@ elseif(CASE STREQUAL "export_smoothed")
     export_matches(implied_filter.txt export_filtered_comma.txt
         "${DATA}/small.dip" "${OUT}/implied_filter.txt" --comma
         --quality A,B,D --dip 0.5,12 --azimuth -115,-0.5)
+elseif(CASE STREQUAL "export_csv")
+    # CSV for spreadsheets: a header row and the numbers as a data frame reads them; with
+    # --window-only the readings of the depth window alone.
+    run(--export "${DATA}/small.dip" "${OUT}/small.csv" --csv --window 1250,1280 --window-only)
+    # Compared as bytes: a text read would drop the carriage returns.
+    file(READ "${OUT}/small.csv" csv HEX)
+    string(HEX "depth,dip,azimuth,quality\r\n1250.5,12,245,A\r\n1275,0.5,359.9,D\r\n" expected)
+    if(NOT status EQUAL 0 OR NOT csv STREQUAL expected)
+        message(FATAL_ERROR "--csv gave status ${status}, stderr: ${err}, file: ${csv}")
+    endif()
+    run(--export "${DATA}/small.dip" "${OUT}/both.csv" --csv --comma)
+    if(NOT status EQUAL 2 OR NOT err MATCHES "two layouts" OR EXISTS "${OUT}/both.csv")
+        message(FATAL_ERROR "--csv with --comma gave status ${status}, stderr: ${err}")
+    endif()
+    run(--save-project "${DATA}/small.dip" "${OUT}/a.svp" --csv)
+    if(NOT status EQUAL 2 OR NOT err MATCHES "go with --export")
+        message(FATAL_ERROR "--csv with --save-project gave status ${status}, stderr: ${err}")
+    endif()
 elseif(CASE STREQUAL "export_bad_options")
     # Each bad value is named on stderr, gives status 2 and writes nothing.
     foreach(case

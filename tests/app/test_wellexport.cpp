@@ -6,6 +6,7 @@
 #include "dialogs/wellinfo.h"
 #include "model/numberformat.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,4 +117,31 @@ TEST_F(WellExportTest, WellInformationOkMarksTheProjectAndHeadsTheDisplay)
     platform.messageAnswers.push_back(Answer::No); // the changed header is not saved
     newProject(kSmall);
     EXPECT_TRUE(form->Text1[0]->text().isEmpty());
+}
+
+TEST_F(WellExportTest, CsvForSpreadsheetsOfTheDepthWindowAndCancel)
+{
+    project.window = {1250, 1280};
+    const QString csv = dir.filePath(QStringLiteral("small.csv"));
+    platform.fileAnswers.push_back(csv);
+    QTimer::singleShot(0, &window, [this] {
+        ExportDialog *dialog = window.exportDialog();
+        EXPECT_FALSE(dialog->WindowOnly->isChecked());
+        dialog->Option2[2]->click();
+        dialog->WindowOnly->click();
+        dialog->OKButton->click();
+    });
+    item("mnuexport")->trigger();
+    const FileDialogRequest &request = platform.fileRequests.back();
+    EXPECT_EQ(request.title, QStringLiteral("Export Active Data as CSV"));
+    EXPECT_EQ(request.filter, QStringLiteral("CSV Files (*.csv)|*.csv|All Files (*.*)|*.*"));
+    EXPECT_EQ(request.proposedName, QStringLiteral(STRATIVA_TEST_DATA "/small.csv"));
+    EXPECT_EQ(fileBytes(csv),
+              QByteArray("depth,dip,azimuth,quality\r\n1250.5,12,245,A\r\n1275,0.5,359.9,D\r\n"));
+
+    // Cancel asks for no file and writes nothing.
+    const std::size_t asked = platform.fileRequests.size();
+    QTimer::singleShot(0, &window, [this] { window.exportDialog()->CancelButton->click(); });
+    item("mnuexport")->trigger();
+    EXPECT_EQ(platform.fileRequests.size(), asked);
 }

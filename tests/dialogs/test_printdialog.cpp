@@ -8,7 +8,7 @@
 namespace strativa {
 namespace {
 
-TEST(PrintDialog, OffersTheFivePagesAllCheckedAndOnlyOk)
+TEST(PrintDialog, OffersTheFivePagesAllCheckedWithOkAndCancel)
 {
     PrintDialog dialog;
     dialog.show();
@@ -24,13 +24,19 @@ TEST(PrintDialog, OffersTheFivePagesAllCheckedAndOnlyOk)
     EXPECT_EQ(captions, (QStringList{"Montage", "Dip and Azimuth vs Depth", "Dip vs Azimuth",
                                      "Tangent", "Long and Trans Dips vs Depth"}));
     const QList<QPushButton *> buttons = dialog.findChildren<QPushButton *>();
-    ASSERT_EQ(buttons.size(), 1); // no Cancel: closing the window is the way out
+    ASSERT_EQ(buttons.size(), 2);
     EXPECT_EQ(buttons[0], dialog.OKButton);
     EXPECT_EQ(dialog.OKButton->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(dialog.OKButton->isDefault());
+    EXPECT_EQ(dialog.CancelButton->text(), QStringLiteral("Cancel"));
 
     dialog.OKButton->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    dialog.show();
+    dialog.CancelButton->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 TEST(PrintDialog, ChosenPagesFollowTheBoxesInPrintOrderAndResetOnShow)
