@@ -63,6 +63,10 @@ public:
     bool openProject(const QString &path);
     // A project file or a dip file, whichever path names.
     bool openFile(const QString &path);
+    // Shows the project that the model holds once a file has been read into it elsewhere, as
+    // Open Project shows the one it reads: the batch modes read their input once, from a pipe
+    // as from a file.
+    void showOpenedProject();
 
     // The two redraw sequences: after a change of the view, and after a change of the drawing
     // size or of the data shown (keeps the depths of the window edges).

@@ -115,16 +115,21 @@ bool Dipmain::openProject(const QString &path)
         return false;
     }
     project_.projectFileName = path;
-    setProjectCommandsEnabled(true);
-    // The settings of the file: check marks, symbol size, limits, bins and colour count.
-    applySettingsToMenus();
-    finishLoad();
+    showOpenedProject();
     return true;
 }
 
 bool Dipmain::openFile(const QString &path)
 {
     return isProjectFile(path) ? openProject(path) : importDipFile(path);
+}
+
+void Dipmain::showOpenedProject()
+{
+    setProjectCommandsEnabled(true);
+    // The settings of the file: check marks, symbol size, limits, bins and colour count.
+    applySettingsToMenus();
+    finishLoad();
 }
 
 void Dipmain::finishLoad()
