@@ -495,47 +495,37 @@ elseif(CASE STREQUAL "import_errors")
 elseif(CASE STREQUAL "streams")
     # IN is read once, so that a pipe or a FIFO reads as a file does; "-" is standard input
     # and OUT "-" standard output.
-    function(same_as_small file what)
+    # Runs the program with the file IN piped into it and compares OUT with tests/data/EXPECTED.
+    function(piped in expected out what)
+        execute_process(COMMAND cat "${in}" COMMAND "${STRATIVA}" ${ARGN}
+            RESULT_VARIABLE status ERROR_VARIABLE err)
+        same_as("${out}" "${expected}" "${what}")
+    endfunction()
+    function(same_as file expected what)
         execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${file}"
-            "${DATA}/export_small.txt" RESULT_VARIABLE differs)
+            "${DATA}/${expected}" RESULT_VARIABLE differs)
         if(NOT status EQUAL 0 OR differs)
             message(FATAL_ERROR "${what}: status ${status}, stderr: ${err}")
         endif()
     endfunction()
     execute_process(COMMAND "${STRATIVA}" --export "${DATA}/small.dip" -
         OUTPUT_FILE "${OUT}/stdout.txt" RESULT_VARIABLE status ERROR_VARIABLE err)
-    same_as_small("${OUT}/stdout.txt" "--export to -")
-    execute_process(COMMAND cat "${DATA}/small.dip"
-        COMMAND "${STRATIVA}" --export - "${OUT}/stdin.txt"
-        RESULT_VARIABLE status ERROR_VARIABLE err)
-    same_as_small("${OUT}/stdin.txt" "--export from -")
+    same_as("${OUT}/stdout.txt" export_small.txt "--export to -")
+    piped("${DATA}/small.dip" export_small.txt "${OUT}/stdin.txt" "--export from -"
+        --export - "${OUT}/stdin.txt")
     # A pipe under a name of its own: every byte read by the reader, none by a look before.
-    execute_process(COMMAND cat "${DATA}/small.dip"
-        COMMAND "${STRATIVA}" --export /dev/stdin "${OUT}/pipe.txt"
-        RESULT_VARIABLE status ERROR_VARIABLE err)
-    same_as_small("${OUT}/pipe.txt" "--export from a pipe")
-    execute_process(COMMAND cat "${DATA}/project_small.svp"
-        COMMAND "${STRATIVA}" --save-project /dev/stdin "${OUT}/piped.svp"
-        RESULT_VARIABLE status ERROR_VARIABLE err)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUT}/piped.svp"
-        "${DATA}/project_small.svp" RESULT_VARIABLE differs)
-    if(NOT status EQUAL 0 OR differs)
-        message(FATAL_ERROR "a project from a pipe: status ${status}, stderr: ${err}")
-    endif()
-    execute_process(COMMAND cat "${DATA}/picks.las"
-        COMMAND "${STRATIVA}" --export --import - "${OUT}/picks.txt" --types Bedding,cross_bedding
-        RESULT_VARIABLE status ERROR_VARIABLE err)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUT}/picks.txt"
-        "${DATA}/export_picks.txt" RESULT_VARIABLE differs)
-    if(NOT status EQUAL 0 OR differs)
-        message(FATAL_ERROR "--import from -: status ${status}, stderr: ${err}")
-    endif()
+    piped("${DATA}/small.dip" export_small.txt "${OUT}/pipe.txt" "--export from a pipe"
+        --export /dev/stdin "${OUT}/pipe.txt")
+    piped("${DATA}/project_small.svp" project_small.svp "${OUT}/piped.svp" "a project from a pipe"
+        --save-project /dev/stdin "${OUT}/piped.svp")
+    piped("${DATA}/picks.las" export_picks.txt "${OUT}/picks.txt" "--import from -"
+        --export --import - "${OUT}/picks.txt" --types Bedding,cross_bedding)
     # A FIFO that a writer fills once; the old reading hung on it.
     execute_process(COMMAND sh -c
         "mkfifo \"$1/in.fifo\" && { cat \"$2\" > \"$1/in.fifo\" & } && \"$0\" --export \"$1/in.fifo\" \"$1/fifo.txt\""
         "${STRATIVA}" "${OUT}" "${DATA}/small.dip"
         TIMEOUT 60 RESULT_VARIABLE status ERROR_VARIABLE err)
-    same_as_small("${OUT}/fifo.txt" "--export from a FIFO")
+    same_as("${OUT}/fifo.txt" export_small.txt "--export from a FIFO")
     run(--export - "${OUT}/x.txt" --horizons -)
     if(NOT status EQUAL 2 OR NOT err MATCHES "standard input")
         message(FATAL_ERROR "IN and --horizons both -: status ${status}, stderr: ${err}")
