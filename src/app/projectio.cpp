@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -68,8 +69,14 @@ void writeInPlace(const QString &path, const QByteArray &bytes)
 
 // The save of QSaveFile for a name that Qt cannot spell: the new file is made beside the old one
 // under a name of its own, written in full, and takes the old one's place in one rename.
-void saveUnderNativeName(const QByteArray &name, const QByteArray &bytes)
+void saveUnderNativeName(const QByteArray &path, const QByteArray &bytes)
 {
+    // A save through a link replaces the file it leads to and keeps the link, as QSaveFile does.
+    QByteArray name = path;
+    if (char *resolved = ::realpath(path.constData(), nullptr)) {
+        name = resolved;
+        std::free(resolved);
+    }
     QByteArray temporary = name + ".XXXXXX";
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)

@@ -464,6 +464,15 @@ TEST(FileNames, AFileNamedInLatin1IsSavedAndReadUnderItsName)
         EXPECT_EQ(nativeEntries(QFile::encodeName(dir.path())),
                   std::vector<QByteArray>{"caf\xe9.svp"});
     }
+    // Through a link the file it leads to is replaced, and the link stays a link.
+    const QByteArray link = QFile::encodeName(dir.path()) + "/lien\xe9";
+    ASSERT_EQ(symlink(native.constData(), link.constData()), 0);
+    const auto removeLink = qScopeGuard([&] { unlink(link.constData()); });
+    saveFile(fileNameFromNative(link), "third\r\n");
+    struct stat status;
+    ASSERT_EQ(lstat(link.constData(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(readWholeFile(name), "third\r\n");
     EXPECT_THROW(readWholeFile(fileNameFromNative(QFile::encodeName(dir.path()) + "/\xe9t\xe9")),
                  IoError);
 }
