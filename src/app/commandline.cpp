@@ -5,6 +5,7 @@
 #include "dvaform.h"
 #include "foldviews.h"
 #include "ltplotform.h"
+#include "optionvalues.h"
 #include "preferencesio.h"
 #include "printio.h"
 #include "projectio.h"
@@ -18,6 +19,7 @@
 #include "model/appinfo.h"
 #include "model/errors.h"
 #include "model/export.h"
+#include "model/listreader.h"
 #include "model/projectfile.h"
 #include "plots/depthaxis.h"
 #include "plots/imagesurface.h"
@@ -32,12 +34,15 @@
 #include <QPageLayout>
 #include <QScreen>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
+
+#include <unistd.h>
 
 namespace strativa {
 
@@ -69,21 +74,33 @@ private:
     QtSettingsStore settings_;
 };
 
+// The messages name files by the very bytes they were given.
 void fail(const QString &message)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(message));
+    std::fprintf(stderr, "%s\n", nativeFileName(message).constData());
 }
 
-// Whether the file at path can be opened for reading; when it cannot, says so with the
-// system's reason. A file that is there but is no dip, project or horizon file is the
-// reader's to refuse.
-bool readable(const QString &path)
+// The name that stands for standard input or output where a file name is expected.
+const QLatin1String kStandardStream("-");
+
+// The bytes of the input at path, read once from start to end, so that a pipe, a FIFO or a
+// process substitution reads as a file does; "-" is standard input. When it cannot be read,
+// says so with the system's reason. A file that is there but is no dip, project or horizon file
+// is the reader's to refuse.
+std::optional<QByteArray> readInput(const QString &path)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        return true;
-    fail(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-    return false;
+    try {
+        if (path != kStandardStream)
+            return readWholeFile(path);
+        QFile in;
+        if (!in.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+            throw IoError(in.errorString().toStdString());
+        return readWholeDevice(in);
+    } catch (const std::exception &error) {
+        const QString name = path == kStandardStream ? QStringLiteral("standard input") : path;
+        fail(QStringLiteral("Cannot read %1: %2").arg(name, QString::fromUtf8(error.what())));
+        return std::nullopt;
+    }
 }
 
 // The settings a batch run puts into force once IN is open, over those of the file: each
@@ -213,80 +230,6 @@ bool anySet(const QCommandLineParser &parser, const char *const (&names)[N])
     return false;
 }
 
-// The quality boxes of --quality: "All", or class letters separated by commas.
-std::optional<std::array<int, DataFilter::CheckCount>> parseQuality(const QString &text)
-{
-    std::array<int, DataFilter::CheckCount> checks{};
-    if (text == QLatin1String("All")) {
-        checks[DataFilter::All] = 1;
-        return checks;
-    }
-    static const QString letters = QStringLiteral("ABCD");
-    for (const QString &part : text.split(u',')) {
-        const qsizetype letter = part.size() == 1 ? letters.indexOf(part[0]) : -1;
-        if (letter < 0)
-            return std::nullopt;
-        checks[DataFilter::A + letter] = 1;
-    }
-    return checks;
-}
-
-// The smoothing of --smooth: "median,depth,10", "mean,point,5".
-std::optional<SmoothingParams> parseSmoothing(const QString &text)
-{
-    const QStringList parts = text.split(u',');
-    if (parts.size() != 3 || (parts[0] != u"mean" && parts[0] != u"median") ||
-        (parts[1] != u"depth" && parts[1] != u"point") ||
-        windowLengthFault(parts[2], parts[1] == u"depth") != WindowLengthFault::None)
-        return std::nullopt;
-    return SmoothingParams{parts[0] == u"median", parts[1] == u"depth", parts[2]};
-}
-
-// The fold model of --fold: three numbers "L,P,V".
-std::optional<FoldModel> parseFold(const QString &text)
-{
-    const QStringList parts = text.split(u',');
-    if (parts.size() != 3)
-        return std::nullopt;
-    FoldModel fold;
-    Loose *values[] = {&fold.longitudinal, &fold.plunge, &fold.vertex};
-    for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        const double value = parseNumber(parts[i], &ok);
-        if (!ok)
-            return std::nullopt;
-        *values[i] = value;
-    }
-    return fold;
-}
-
-// The depth window of --window: two depths "TOP,BOTTOM", the top above the bottom.
-std::optional<DepthWindow> parseWindow(const QString &text)
-{
-    const QStringList parts = text.split(u',');
-    if (parts.size() != 2)
-        return std::nullopt;
-    bool topOk = false;
-    bool bottomOk = false;
-    const DepthWindow window{parseNumber(parts[0], &topOk), parseNumber(parts[1], &bottomOk)};
-    if (!topOk || !bottomOk || window.top >= window.bottom)
-        return std::nullopt;
-    return window;
-}
-
-// The pages of --pages: page names separated by commas, printed in the order given.
-std::optional<std::vector<PrintPage>> parsePages(const QString &text)
-{
-    std::vector<PrintPage> pages;
-    for (const QString &part : text.split(u',')) {
-        const std::optional<PrintPage> page = printPageNamed(part);
-        if (!page)
-            return std::nullopt;
-        pages.push_back(*page);
-    }
-    return pages;
-}
-
 // Reads the option name, when given, into target with parse; false, with message written,
 // when its value does not parse.
 template <typename T>
@@ -308,8 +251,8 @@ std::optional<BatchState> batchState(const QCommandLineParser &parser)
     if (!readOption(parser, "fold", state.fold, parseFold,
                     "--fold takes three numbers L,P,V, for example 30,10,0") ||
         !readOption(parser, "window", state.window, parseWindow,
-                    "--window takes two depths TOP,BOTTOM with TOP above BOTTOM, for example "
-                    "1200,1300") ||
+                    "--window takes two depths TOP,BOTTOM with TOP above BOTTOM and less than "
+                    "20000000 apart, for example 1200,1300") ||
         !readOption(parser, "smooth", state.smoothing, parseSmoothing,
                     "--smooth takes mean or median, depth or point and a positive length (at "
                     "most 65535 points), for example median,depth,10") ||
@@ -330,36 +273,15 @@ std::optional<BatchState> batchState(const QCommandLineParser &parser)
         const QString name = QString::fromLatin1(range.name);
         if (!parser.isSet(name))
             continue;
-        // Checked on a filter of their own: the pair must hold two numbers, FROM not above TO.
-        const QStringList parts = parser.value(name).split(u',');
-        DataFilter filter;
-        if (parts.size() == 2) {
-            filter.bounds[range.from] = parts[0];
-            filter.bounds[range.from + 1] = parts[1];
-        }
-        if (parts.size() != 2 || checkDataFilter(filter)) {
+        state.*range.range = parseFilterRange(parser.value(name), range.from);
+        if (!(state.*range.range)) {
             fail(QStringLiteral("--%1 takes two numbers FROM,TO, FROM not above TO, for "
                                 "example %2")
                      .arg(name, QString::fromLatin1(range.example)));
             return std::nullopt;
         }
-        state.*range.range = std::array<QString, 2>{parts[0], parts[1]};
     }
     return state;
-}
-
-// The names of a comma-separated option value: none empty, no two alike in any case (the same
-// column read twice, or a type kept twice, is a slip).
-std::optional<QStringList> parseNames(const QString &text)
-{
-    QStringList names;
-    for (const QString &part : text.split(u',')) {
-        const QString name = part.trimmed();
-        if (name.isEmpty() || names.contains(name, Qt::CaseInsensitive))
-            return std::nullopt;
-        names << name;
-    }
-    return names;
 }
 
 // The import options as given, or nothing when one is wrong (the message has been written).
@@ -527,18 +449,16 @@ void failImport(const QString &path, const std::exception &error)
     fail(QStringLiteral("Cannot import %1: %2").arg(path, QString::fromUtf8(error.what())));
 }
 
-// Reads the log table at path and the columns and types that options choose in it. Nothing
-// when the file cannot be read or its columns or types cannot be told (the message has been
-// written).
-std::optional<std::pair<LogTable, ImportChoice>> readImport(const QString &path,
-                                                          const ImportOptions &options)
+// Reads the log table in contents, read from path, and the columns and types that options
+// choose in it. Nothing when the table cannot be read or its columns or types cannot be told
+// (the message has been written).
+std::optional<std::pair<LogTable, ImportChoice>>
+readImport(const QString &path, QByteArray contents, const ImportOptions &options)
 {
     LogTable table;
     try {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw IoError(file.errorString().toStdString());
-        table = readLogTable(file);
+        QBuffer buffer(&contents);
+        table = readLogTable(buffer);
     } catch (const std::exception &error) {
         fail(QStringLiteral("Cannot read %1: %2").arg(path, QString::fromUtf8(error.what())));
         return std::nullopt;
@@ -552,12 +472,13 @@ std::optional<std::pair<LogTable, ImportChoice>> readImport(const QString &path,
     }
 }
 
-// Builds the project from the log table at path as a dip file builds it, with the columns and
-// types that options choose. False when the file cannot be read, its columns or types cannot
-// be told, or its readings are refused (the message has been written).
-bool importInput(Project &project, const QString &path, const ImportOptions &options)
+// Builds the project from the log table in contents, read from path, as a dip file builds it,
+// with the columns and types that options choose. False when the table cannot be read, its
+// columns or types cannot be told, or its readings are refused (the message has been written).
+bool importInput(Project &project, const QString &path, const QByteArray &contents,
+                 const ImportOptions &options)
 {
-    const auto import = readImport(path, options);
+    const auto import = readImport(path, contents, options);
     if (!import)
         return false;
     try {
@@ -572,21 +493,28 @@ bool importInput(Project &project, const QString &path, const ImportOptions &opt
 }
 
 // Opens IN as the program does: a project file as read, a dip file as New leaves it, a log
-// table with --import as imported. False when it is refused (the message has been written).
+// table with --import as imported. IN is read once, whatever it is. False when it is refused
+// (the message has been written).
 bool openInput(Project &project, const BatchInput &in)
 {
     const QString &path = in.path;
-    if (!readable(path))
+    const std::optional<QByteArray> contents = readInput(path);
+    if (!contents)
         return false;
-    if (in.import)
-        return importInput(project, path, *in.import);
-    const bool projectFile = isProjectFile(path);
+    if (in.import) {
+        if (!importInput(project, path, *contents, *in.import))
+            return false;
+        project.dipFileName = path;
+        return true;
+    }
+    const bool projectFile = isProjectFile(path, *contents);
     try {
         if (projectFile) {
-            openProjectFile(project, path);
+            openProjectContents(project, *contents);
         } else {
-            loadDipFile(project, path);
+            loadDipContents(project, *contents);
             resetColorZones(project.zones, project.data);
+            project.dipFileName = path;
         }
     } catch (const std::exception &) {
         fail(QString::fromUtf8(projectFile ? kInvalidProjectFile : kInvalidDipFile));
@@ -603,10 +531,11 @@ bool openInput(Project &project, const BatchInput &in)
 bool applyState(Project &project, const BatchState &state)
 {
     if (state.horizons) {
-        if (!readable(*state.horizons))
+        const std::optional<QByteArray> contents = readInput(*state.horizons);
+        if (!contents)
             return false;
         try {
-            loadHorizonFile(project, *state.horizons);
+            loadHorizonContents(project, *contents);
         } catch (const std::exception &) {
             fail(QStringLiteral("This is not a valid Strativa horizon file."));
             return false;
@@ -646,15 +575,32 @@ int writeOutput(const QString &out, const std::function<void()> &write)
     try {
         write();
     } catch (const std::exception &error) {
-        fail(QStringLiteral("Cannot write %1: %2").arg(out, QString::fromStdString(error.what())));
+        const QString name = out == kStandardStream ? QStringLiteral("standard output") : out;
+        fail(QStringLiteral("Cannot write %1: %2").arg(name, QString::fromStdString(error.what())));
         return 1;
     }
     return 0;
 }
 
+// Writes bytes to the file out as every save does, or to standard output when out is "-". A
+// device or a FIFO named as out is written as it is (saveFile).
+void writeBytes(const QString &out, const QByteArray &bytes)
+{
+    if (out != kStandardStream) {
+        saveFile(out, bytes);
+        return;
+    }
+    QFile file;
+    // On the descriptor itself, so that a write that fails (a full disk) is seen here.
+    if (!file.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                   QFileDevice::DontCloseHandle))
+        throw IoError(file.errorString().toStdString());
+    writeWhole(file, bytes);
+}
+
 int writeOutput(const QString &out, const QByteArray &bytes)
 {
-    return writeOutput(out, [&] { saveFile(out, bytes); });
+    return writeOutput(out, [&] { writeBytes(out, bytes); });
 }
 
 int exportReadings(const BatchInput &in, const QString &out, const BatchState &state,
@@ -682,21 +628,12 @@ int saveProject(const BatchInput &in, const QString &out, const BatchState &stat
 
 // Opens IN in the window as the command line does: a log table is imported as the import
 // dialog's OK imports it.
-bool openInWindow(Dipmain &window, const BatchInput &in)
+bool openInWindow(Dipmain &window, Project &project, const BatchInput &in)
 {
-    if (!in.import)
-        return readable(in.path) && window.openFile(in.path);
-    if (!readable(in.path))
+    // Read once into the window's model, as the other modes read it, and then shown.
+    if (!openInput(project, in))
         return false;
-    const auto import = readImport(in.path, *in.import);
-    if (!import)
-        return false;
-    try {
-        window.importTable(import->first, import->second, in.path);
-    } catch (const std::exception &error) {
-        failImport(in.path, error);
-        return false;
-    }
+    window.showOpenedProject();
     return true;
 }
 
@@ -709,7 +646,7 @@ int renderDisplays(const BatchInput &in, const QString &outDir, const BatchState
     Dipmain window(project, platform, screen);
     window.show();
     QCoreApplication::processEvents();
-    if (!openInWindow(window, in))
+    if (!openInWindow(window, project, in))
         return 1;
     // A fold given is a fold to be seen.
     if (state.fold)
@@ -718,8 +655,10 @@ int renderDisplays(const BatchInput &in, const QString &outDir, const BatchState
         return 1;
     window.applySettingsToMenus();
     window.redrawViews();
-    if (!QDir().mkpath(outDir)) {
-        fail(QStringLiteral("Cannot create %1").arg(outDir));
+    try {
+        makeFolders(outDir);
+    } catch (const std::exception &error) {
+        fail(QStringLiteral("Cannot create %1: %2").arg(outDir, QString::fromUtf8(error.what())));
         return 1;
     }
     window.mnudva_Click();
@@ -733,7 +672,7 @@ int renderDisplays(const BatchInput &in, const QString &outDir, const BatchState
                                                         {"tangent", views.tangent()->shownImage()},
                                                         {"lt", views.longTrans()->shownImage()}};
     for (const auto &[name, image] : displays) {
-        const QString path = QDir(outDir).filePath(QString::fromLatin1(name) + u'.' + format);
+        const QString path = outDir + u'/' + QString::fromLatin1(name) + u'.' + format;
         QByteArray bytes;
         if (format == u"bmp") {
             bytes = bmpBytes(image);
@@ -785,7 +724,7 @@ int printToPdf(const BatchInput &in, const QString &out, const BatchState &state
     const PrintJob job{std::move(pages), todayAsPlotted()};
     const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
     constexpr int kResolution = 1200;
-    return writeOutput(out, [&] { savePdf(out, project, job, letter, kResolution); });
+    return writeOutput(out, [&] { writeBytes(out, pdfBytes(project, job, letter, kResolution)); });
 }
 
 // What Qt says on its own, such as the runtime folder it had to make up or a window it cannot
@@ -857,6 +796,10 @@ std::unique_ptr<Application> startWindowingSystem(int &argc, char **argv, const 
 
 int runStrativa(int argc, char **argv)
 {
+    // A file that reaches the size limit of the session (ulimit -f) would end the program by this
+    // signal in the middle of a save, the window and the session's work with it; ignored, the
+    // write fails instead and the save reports it as it reports a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication::setApplicationName(QString::fromUtf8(kAppName));
     QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
 
@@ -888,14 +831,18 @@ int runStrativa(int argc, char **argv)
                                  QStringLiteral("Dip or project file to open (IN OUT with "
                                                 "--export, --save-project and --print, IN "
                                                 "OUTDIR with --render, IN with --fit; IN a LAS "
-                                                "or delimited file with --import)."),
+                                                "or delimited file with --import). IN may be a "
+                                                "pipe, and - is standard input; OUT - is "
+                                                "standard output. An OUT that is a device or a "
+                                                "FIFO is written to as it is, never replaced; a "
+                                                "folder is refused."),
                                  QStringLiteral("[FILE]"));
 
     // The command line is read before anything of the windowing system exists: the help, the
     // version and every usage error are the same with a display or without one.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << fileNameFromNative(QByteArray(argv[i]));
     // A command line the parser cannot read is a usage error, like a bad option value.
     if (!parser.parse(arguments)) {
         fail(parser.errorText());
@@ -989,6 +936,10 @@ int runStrativa(int argc, char **argv)
     if (!state)
         return 2;
     BatchInput in{args[0], std::nullopt};
+    if (in.path == kStandardStream && state->horizons == kStandardStream) {
+        fail(QStringLiteral("IN and --horizons cannot both be - : standard input is read once"));
+        return 2;
+    }
     if (importing) {
         in.import = importOptions(parser);
         if (!in.import)

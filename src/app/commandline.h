@@ -24,6 +24,9 @@ namespace strativa {
 //            [--type-column NAME] [--types LIST]     only the picks of these types
 // A table whose columns or types cannot be told (none found, or several alike) is refused with
 // the columns or types it has, as are readings the import refuses (status 1).
+// IN is read once, so it may be a pipe or a FIFO; IN "-" is standard input and OUT "-" standard
+// output. An OUT that is a device or a FIFO is written to as it is, never replaced; a folder, or
+// a link that leads nowhere, is refused. File names are taken as the bytes given, UTF-8 or not.
 // The command line is read before anything of the windowing system starts: --help, --version
 // and usage errors (status 2) need no display. The batch modes open no window and need no
 // display; --export and --save-project start without the windowing system at all. They write

@@ -67,6 +67,10 @@ public:
     // unsaved changes, a LAS file or CSV table through the import dialog, a project or dip
     // file at once. False when the user stopped or the file was refused.
     bool openAnyFile(const QString &path);
+    // Shows the project that the model holds once a file has been read into it elsewhere, as
+    // Open Project shows the one it reads: the batch modes read their input once, from a pipe
+    // as from a file.
+    void showOpenedProject();
 
     // The two redraw sequences: after a change of the view, and after a change of the drawing
     // size or of the data shown (keeps the depths of the window edges).

@@ -50,7 +50,8 @@ bool Dipmain::importDips(const QString &path)
     std::optional<BusyPointer> busy(platform_);
     LogTable table;
     try {
-        QFile file(path);
+        QFile file;
+        openNativeFile(file, path, QIODevice::ReadOnly);
         table = readLogTable(file);
     } catch (const std::exception &error) {
         busy.reset();

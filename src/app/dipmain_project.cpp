@@ -120,10 +120,7 @@ bool Dipmain::openProject(const QString &path)
         return false;
     }
     project_.projectFileName = path;
-    setProjectCommandsEnabled(true);
-    // The settings of the file: check marks, symbol size, limits, bins and colour count.
-    applySettingsToMenus();
-    finishLoad();
+    showOpenedProject();
     return true;
 }
 
@@ -170,6 +167,14 @@ void Dipmain::dropEvent(QDropEvent *event)
     // Opened once the drag has ended: the program the file came from is not kept waiting
     // while the questions and the import dialog are up.
     QTimer::singleShot(0, this, [this, file = *path] { openAnyFile(file); });
+}
+
+void Dipmain::showOpenedProject()
+{
+    setProjectCommandsEnabled(true);
+    // The settings of the file: check marks, symbol size, limits, bins and colour count.
+    applySettingsToMenus();
+    finishLoad();
 }
 
 void Dipmain::finishLoad()

@@ -13,6 +13,12 @@ namespace strativa {
 void savePdf(const QString &path, const Project &project, const PrintJob &job,
              const QPageLayout &layout, int resolution)
 {
+    saveFile(path, pdfBytes(project, job, layout, resolution));
+}
+
+QByteArray pdfBytes(const Project &project, const PrintJob &job, const QPageLayout &layout,
+                    int resolution)
+{
     // The pages are drawn in memory and written in one piece by the same careful save as every
     // other file, so that a short write on a full disk is noticed before the file is put in
     // place. The five pages of a full well of 25000 readings come to some 20 MB.
@@ -28,7 +34,7 @@ void savePdf(const QString &path, const Project &project, const PrintJob &job,
         if (!printPages(writer, project, job))
             throw IoError("The pages could not be drawn as a PDF.");
     }
-    saveFile(path, bytes);
+    return bytes;
 }
 
 } // namespace strativa

@@ -2,6 +2,7 @@
 
 #include "plots/printing.h"
 
+class QByteArray;
 class QPageLayout;
 class QString;
 
@@ -13,5 +14,9 @@ namespace strativa {
 // reason) leaves it as it was, and a new file is not created.
 void savePdf(const QString &path, const Project &project, const PrintJob &job,
              const QPageLayout &layout, int resolution);
+
+// The bytes of the PDF file savePdf writes; throws IoError when the pages cannot be drawn.
+QByteArray pdfBytes(const Project &project, const PrintJob &job, const QPageLayout &layout,
+                    int resolution);
 
 } // namespace strativa

@@ -234,8 +234,10 @@ void checkReadingsDrawable(const DipDataSet &data)
         if (!std::isfinite(depth))
             throw FormatError("a depth that is no finite number");
     if (!data.empty() && !depthRangeDrawable(data.depth.front(), data.depth.back()))
-        throw FormatError("depth range too wide to draw: " + std::to_string(data.depth.front()) +
-                          " to " + std::to_string(data.depth.back()));
+        throw FormatError(QStringLiteral("depth range too wide to draw: %1 to %2")
+                              .arg(data.depth.front(), 0, 'g', 15)
+                              .arg(data.depth.back(), 0, 'g', 15)
+                              .toStdString());
     // A dip or an azimuth is a finite number, but one so large that its angle in radians is not
     // gives a pole vector of NaN, which smoothing and every plot would carry on.
     for (const PoleVector &pole : data.poleVector)

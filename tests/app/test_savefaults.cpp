@@ -20,12 +20,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace strativa;
 
@@ -317,9 +324,10 @@ TEST(CarefulSave, AWriteCutShortIsReported)
         qint64 room;
         const char *reason; // empty: all written
     };
+    // A write cut short says nothing of why; the rest, written again, fails with the reason.
     const Case cases[] = {{0, "No space left on device"},
-                          {1, "Only 1 of 100 bytes could be written."},
-                          {99, "Only 99 of 100 bytes could be written."},
+                          {1, "No space left on device"},
+                          {99, "No space left on device"},
                           {100, ""},
                           {1000, ""}};
     for (const Case &c : cases) {
@@ -362,6 +370,111 @@ TEST(CarefulSave, NothingIsCommittedUnlessEveryByteWentIn)
         saveFile(file, bytes);
     }
     EXPECT_EQ(fileBytes(path), bytes);
+}
+
+TEST(CarefulSave, AFullDiskIsNamed)
+{
+    // The device that is always full; only written to, it is not saved over.
+    QFile full(QStringLiteral("/dev/full"));
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        GTEST_SKIP() << "no /dev/full on this system";
+    try {
+        writeWhole(full, QByteArray(100, 'x'));
+        ADD_FAILURE() << "a write to a full disk went unnoticed";
+    } catch (const IoError &error) {
+        EXPECT_STREQ(error.what(), kDiskFull);
+    }
+}
+
+// A FIFO at the path stands for every file that is no file (/dev/null, a terminal): its reader
+// gets the bytes, and it stays a FIFO rather than being replaced by a plain file.
+TEST(CarefulSave, AFifoIsWrittenToAndStays)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QByteArray got;
+    std::thread reader([&] {
+        QFile fifo(path);
+        if (fifo.open(QIODevice::ReadOnly))
+            got = fifo.readAll();
+    });
+    const QByteArray bytes(100000, 'z'); // more than a pipe holds at once
+    EXPECT_NO_THROW(saveFile(path, bytes));
+    reader.join();
+    EXPECT_EQ(got, bytes);
+    struct stat status;
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("out.fifo")});
+}
+
+TEST(FileNames, EveryByteOfANameComesBack)
+{
+    const QByteArray names[] = {
+        "plain.dip",
+        "caf\xc3\xa9.dip",      // UTF-8
+        "caf\xe9.dip",          // Latin-1
+        "\xff\xfe\x80",         // bytes no UTF-8 text begins or continues with
+        "\xed\xa0\x80.dip",     // a surrogate written as UTF-8
+        "\xc0\xae.dip",         // an overlong '.'
+        "cut\xf0\x9f\x98",      // a character cut short at the end
+        "\xf0\x90\x82\x80.dip", // U+10080, whose second half looks like an escaped byte
+        "\xe9\xf0\x90\x82\x80", // the two side by side
+    };
+    for (const QByteArray &bytes : names) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        const QString name = fileNameFromNative(bytes);
+        EXPECT_EQ(nativeFileName(name), bytes);
+        if (QString::fromUtf8(bytes).toUtf8() == bytes) {
+            EXPECT_EQ(name, QString::fromUtf8(bytes)); // text stays the text it is
+        }
+    }
+}
+
+// The names in folder as the system has them, bytes that Qt's listing would spell otherwise.
+std::vector<QByteArray> nativeEntries(const QByteArray &folder)
+{
+    std::vector<QByteArray> names;
+    if (DIR *entries = opendir(folder.constData())) {
+        while (const dirent *entry = readdir(entries))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names.emplace_back(entry->d_name);
+        closedir(entries);
+    }
+    return names;
+}
+
+TEST(FileNames, AFileNamedInLatin1IsSavedAndReadUnderItsName)
+{
+    QTemporaryDir dir;
+    const QByteArray native = QFile::encodeName(dir.path()) + "/caf\xe9.svp";
+    // QTemporaryDir cannot remove what it cannot name.
+    const auto removeFile = qScopeGuard([&] { unlink(native.constData()); });
+    const QString name = fileNameFromNative(native);
+    for (const QByteArray &bytes : {QByteArray("first\r\n"), QByteArray("second, replacing\r\n")}) {
+        saveFile(name, bytes);
+        struct stat status;
+        ASSERT_EQ(stat(native.constData(), &status), 0);
+        EXPECT_EQ(status.st_size, bytes.size());
+        EXPECT_EQ(readWholeFile(name), bytes);
+        // The new file took the old one's place; nothing else is left.
+        EXPECT_EQ(nativeEntries(QFile::encodeName(dir.path())),
+                  std::vector<QByteArray>{"caf\xe9.svp"});
+    }
+    // Through a link the file it leads to is replaced, and the link stays a link.
+    const QByteArray link = QFile::encodeName(dir.path()) + "/lien\xe9";
+    ASSERT_EQ(symlink(native.constData(), link.constData()), 0);
+    const auto removeLink = qScopeGuard([&] { unlink(link.constData()); });
+    saveFile(fileNameFromNative(link), "third\r\n");
+    struct stat status;
+    ASSERT_EQ(lstat(link.constData(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(readWholeFile(name), "third\r\n");
+    EXPECT_THROW(readWholeFile(fileNameFromNative(QFile::encodeName(dir.path()) + "/\xe9t\xe9")),
+                 IoError);
 }
 
 } // namespace
