@@ -132,7 +132,9 @@ void forEachResidual(const std::vector<Vec3> &poles, const Cone &cone, Visit vis
 }
 
 // The robust objective (sum of scale^2 rho(r / scale)) and the normal equations of its
-// reweighted linearisation, J^T W J and J^T W r, for the parameters (phi, psi, theta).
+// reweighted linearisation, J^T W J and J^T W r, for the parameters (phi, psi, theta), in one
+// pass over the readings: a step of the search needs the objective where it lands, and the
+// equations there if it is taken.
 struct Normal
 {
     double cost = 0;
@@ -143,26 +145,31 @@ struct Normal
 Normal normalEquations(const std::vector<Vec3> &poles, const Cone &cone, double scale)
 {
     Normal normal;
+    const double reach = kTuning * scale;
+    const double c2 = kTuning * kTuning / 6;
+    double rejected = 0;
+    double kept = 0;
     forEachResidual(poles, cone, [&](double r, const std::array<double, 3> &j) {
-        const double u = r / scale;
-        const double w = biweight(u);
-        normal.cost += scale * scale * biweightRho(u);
+        if (std::abs(r) >= reach) {
+            ++rejected;
+            return;
+        }
+        const double x = r / reach;
+        const double v = 1 - x * x;
+        const double w = v * v;
+        kept += 1 - w * v;
         for (int p = 0; p < 3; ++p) {
-            normal.jtr[p] += w * j[p] * r;
-            for (int q = 0; q < 3; ++q)
-                normal.jtj[p][q] += w * j[p] * j[q];
+            const double wj = w * j[p];
+            normal.jtr[p] += wj * r;
+            for (int q = 0; q <= p; ++q)
+                normal.jtj[p][q] += wj * j[q];
         }
     });
+    for (int p = 0; p < 3; ++p)
+        for (int q = p + 1; q < 3; ++q)
+            normal.jtj[p][q] = normal.jtj[q][p];
+    normal.cost = scale * scale * c2 * (kept + rejected);
     return normal;
-}
-
-double cost(const std::vector<Vec3> &poles, const Cone &cone, double scale)
-{
-    const Vec3 a = axisOf(cone.phi, cone.psi);
-    double sum = 0;
-    for (const Vec3 &n : poles)
-        sum += biweightRho((axisAngle(dot(n, a)).angle - cone.theta) / scale);
-    return scale * scale * sum;
 }
 
 std::vector<double> residuals(const std::vector<Vec3> &poles, const Cone &cone)
@@ -182,65 +189,77 @@ double rmsOf(const std::vector<double> &values)
     return std::sqrt(sum / double(std::max<std::size_t>(values.size(), 1)));
 }
 
-// The covariance of the robust estimate of the first n parameters (the others held), by the
-// sandwich of M-estimation: scale^2 A^-1 B A^-1 with A the sum of psi'(u) j j^T and B the sum
-// of psi(u)^2 j j^T, times n / (n - p) for the parameters spent. Without outliers and with a
-// large scale this is the covariance of least squares; readings the biweight sets aside add
-// nothing to it. Nothing where the readings do not determine the parameters.
-std::optional<Mat3> covariance(const std::vector<Vec3> &poles, const Cone &cone, double scale,
-                               int n)
+// The covariance of the robust estimate of the first n parameters (the others held), and the
+// 95 % point of Student's t that goes with it.
+//
+// Every reading is picked with the same care wherever it lies on the fold, so the scatter about
+// the fold is one figure for the whole interval, taken from all the readings the biweight keeps
+// together. Huber's covariance of M-estimation does that: scale^2 K [sum psi(u)^2 / (m - n)] /
+// [sum psi'(u) / m] W^-1, with W the sum of psi'(u) j j^T, m the readings kept and K his
+// correction for a sample of this size. Its scatter estimate has m - n degrees of freedom, as
+// the t point assumes. The sandwich A^-1 B A^-1, which takes each reading's own residual in B,
+// does not: a vertex angle rests mostly on the few readings at the ends of the arc, and their
+// handful of residuals make the interval vary so much from well to well that it held the truth
+// markedly less often than 95 % of the time.
+//
+// Without outliers and with a large scale this is the covariance of least squares; readings
+// the biweight sets aside count as unread. Nothing where the readings do not determine the
+// parameters.
+struct Covariance
 {
-    Mat3 a{};
-    Mat3 b{};
+    Mat3 matrix;
+    double t95;
+};
+
+std::optional<Covariance> covariance(const std::vector<Vec3> &poles, const Cone &cone,
+                                     double scale, int n)
+{
+    Mat3 w{};
+    int kept = 0;
+    double psiSquares = 0;
     double slopeSum = 0;
     double slopeSquares = 0;
     forEachResidual(poles, cone, [&](double r, const std::array<double, 3> &j) {
         const double u = r / scale;
+        if (std::abs(u) >= kTuning)
+            return;
         const double slope = biweightSlope(u);
+        const double psi = u * biweight(u);
+        ++kept;
+        psiSquares += psi * psi;
         slopeSum += slope;
         slopeSquares += slope * slope;
-        const double psi2 = u * biweight(u) * u * biweight(u);
         for (int p = 0; p < n; ++p)
-            for (int q = 0; q < n; ++q) {
-                a[p][q] += slope * j[p] * j[q];
-                b[p][q] += psi2 * j[p] * j[q];
-            }
+            for (int q = 0; q < n; ++q)
+                w[p][q] += slope * j[p] * j[q];
     });
+    if (kept <= n || !(slopeSum > 0))
+        return std::nullopt;
     Mat3 inv{};
     if (n == 2) {
         const auto i2 = smallmatrix::inverse(
-            std::array<std::array<double, 2>, 2>{{{a[0][0], a[0][1]}, {a[1][0], a[1][1]}}});
+            std::array<std::array<double, 2>, 2>{{{w[0][0], w[0][1]}, {w[1][0], w[1][1]}}});
         if (!i2)
             return std::nullopt;
         for (int p = 0; p < 2; ++p)
             for (int q = 0; q < 2; ++q)
                 inv[p][q] = (*i2)[p][q];
     } else {
-        const auto i3 = smallmatrix::inverse(a);
+        const auto i3 = smallmatrix::inverse(w);
         if (!i3)
             return std::nullopt;
         inv = *i3;
     }
-    // Huber's correction for a sample of this size: the slopes of psi vary from reading to
-    // reading, which least squares, where they are all 1, does not know.
-    const double count = double(poles.size());
-    const double meanSlope = slopeSum / count;
-    const double kappa = meanSlope > 0
-                             ? 1 + n / count *
-                                       std::max(slopeSquares / count - meanSlope * meanSlope, 0.0) /
-                                       (meanSlope * meanSlope)
-                             : 1;
-    const double factor = kappa * kappa * scale * scale * count / std::max(count - n, 1.0);
-    Mat3 cov{};
+    const double m = kept;
+    const double meanSlope = slopeSum / m;
+    const double k =
+        1 + n / m * std::max(slopeSquares / m - meanSlope * meanSlope, 0.0) / (meanSlope * meanSlope);
+    const double factor = scale * scale * k * (psiSquares / (m - n)) / meanSlope;
+    Covariance result{{}, smallmatrix::studentT95(kept - n)};
     for (int p = 0; p < n; ++p)
-        for (int q = 0; q < n; ++q) {
-            double sum = 0;
-            for (int k = 0; k < n; ++k)
-                for (int l = 0; l < n; ++l)
-                    sum += inv[p][k] * b[k][l] * inv[l][q];
-            cov[p][q] = factor * sum;
-        }
-    return cov;
+        for (int q = 0; q < n; ++q)
+            result.matrix[p][q] = factor * inv[p][q];
+    return result;
 }
 
 double wrapDegrees(double degrees)
@@ -322,8 +341,11 @@ double spreadAlongGirdle(const std::vector<Vec3> &poles, const std::vector<doubl
     for (std::size_t i = 0; i < poles.size(); ++i)
         if (weights[i] > 0)
             along.push_back(std::abs(std::atan2(dot(poles[i], side), dot(poles[i], middle))));
-    std::sort(along.begin(), along.end());
-    along.resize(along.size() - along.size() / 10);
+    // Only which tenth is furthest matters, not the order within the rest.
+    const auto kept = along.begin() + std::ptrdiff_t(along.size() - along.size() / 10);
+    if (kept != along.end())
+        std::nth_element(along.begin(), kept, along.end());
+    along.erase(kept, along.end());
     double sum = 0;
     for (double x : along)
         sum += std::sin(x) * std::sin(x);
@@ -380,9 +402,8 @@ FoldFit fitCylinder(std::vector<Vec3> &poles, Cone &axis, double &scale)
     fit.rmsMisfit = rmsOf(residuals(poles, axis)) / kDegree;
     fit.status = FoldFit::Status::Fitted;
     if (const auto cov = covariance(poles, axis, scale, 2)) {
-        const double t95 = smallmatrix::studentT95(int(poles.size()) - 2);
-        fit.longitudinalError = interval((*cov)[0][0], t95);
-        fit.plungeError = interval((*cov)[1][1], t95);
+        fit.longitudinalError = interval(cov->matrix[0][0], cov->t95);
+        fit.plungeError = interval(cov->matrix[1][1], cov->t95);
         fit.vertexError = 0.0;
     }
     return fit;
@@ -400,11 +421,13 @@ struct Settled
 Settled settle(const std::vector<Vec3> &poles, Cone cone, double scale)
 {
     constexpr int kMaxIterations = 100;
-    // Steps below this (radians) move no printed hundredth of a degree.
-    constexpr double kLeastStep = 1e-8;
+    // The fit is printed to the hundredth of a degree; a step below this (radians, a
+    // thousandth of a degree at most in V, which moves by twice the half-angle) no longer
+    // changes what is shown, and the steps shrink fast from there.
+    constexpr double kLeastStep = 0.0005 * kDegree;
     double lambda = 1e-3;
     Normal normal = normalEquations(poles, cone, scale);
-    bool converged = false;
+    bool converged = normal.cost == 0;
     int iteration = 0;
     while (iteration < kMaxIterations && !converged) {
         ++iteration;
@@ -422,7 +445,8 @@ Settled settle(const std::vector<Vec3> &poles, Cone cone, double scale)
             for (int q = 0; q < 3; ++q)
                 step[p] -= (*inv)[p][q] * normal.jtr[q];
         const Cone tried{cone.phi + step[0], cone.psi + step[1], cone.theta + step[2]};
-        const double triedCost = cost(poles, tried, scale);
+        Normal there = normalEquations(poles, tried, scale);
+        const double triedCost = there.cost;
         if (triedCost <= normal.cost) {
             const double change = normal.cost - triedCost;
             cone = tried;
@@ -432,7 +456,7 @@ Settled settle(const std::vector<Vec3> &poles, Cone cone, double scale)
                 change <= 1e-10 * std::max(normal.cost, 1e-300) ||
                 std::max({std::abs(step[0]), std::abs(step[1]), std::abs(step[2])}) < kLeastStep ||
                 triedCost <= 1e-24 * double(poles.size());
-            normal = normalEquations(poles, cone, scale);
+            normal = there;
             lambda = std::max(lambda / 10, 1e-12);
         } else {
             // A step that made it worse: go more carefully along the gradient. A perfect fit
@@ -455,16 +479,18 @@ FoldFit fitCone(const std::vector<Vec3> &poles, const FoldFit &cylinder, const C
     }
     // The search starts from the cylinder and from the best of a few cones round its axis,
     // either side of it, so that it does not stop in a hollow of the misfit near the cylinder.
-    Cone start = axis;
-    double startCost = cost(poles, axis, scale);
-    for (double vertex : {-60.0, -40.0, -20.0, -10.0, 10.0, 20.0, 40.0, 60.0}) {
-        const Cone tried{axis.phi, axis.psi, kPi / 2 + vertex / 2 * kDegree};
-        const double triedCost = cost(poles, tried, scale);
-        if (triedCost < startCost) {
-            start = tried;
-            startCost = triedCost;
-        }
+    // The poles' angles from the axis are the same for every start: the misfits of all the
+    // starts come from one pass.
+    constexpr std::array<double, 9> kStarts{0, -60, -40, -20, -10, 10, 20, 40, 60};
+    std::array<double, kStarts.size()> costs{};
+    const Vec3 a = axisOf(axis.phi, axis.psi);
+    for (const Vec3 &n : poles) {
+        const double angle = axisAngle(dot(n, a)).angle;
+        for (std::size_t k = 0; k < kStarts.size(); ++k)
+            costs[k] += biweightRho((angle - kPi / 2 - kStarts[k] / 2 * kDegree) / scale);
     }
+    const auto first = std::min_element(costs.begin(), costs.end()) - costs.begin();
+    const Cone start{axis.phi, axis.psi, kPi / 2 + kStarts[std::size_t(first)] / 2 * kDegree};
     Settled best = settle(poles, axis, scale);
     if (start.theta != axis.theta) {
         const Settled other = settle(poles, start, scale);
@@ -497,8 +523,8 @@ FoldFit fitCone(const std::vector<Vec3> &poles, const FoldFit &cylinder, const C
     fit.status = FoldFit::Status::Fitted;
     if (poles.size() > 3) {
         if (const auto cov = covariance(poles, best.cone, scale, 3)) {
-            const double t95 = smallmatrix::studentT95(int(poles.size()) - 3);
-            const Mat3 &c = *cov;
+            const double t95 = cov->t95;
+            const Mat3 &c = cov->matrix;
             // L is the trend; V = 2 (theta - 90); P = psi - (theta - 90), or its mirror,
             // whose variance is the same.
             fit.longitudinalError = interval(c[0][0], t95);
