@@ -211,8 +211,8 @@ struct Covariance
     double t95;
 };
 
-std::optional<Covariance> covariance(const std::vector<Vec3> &poles, const Cone &cone,
-                                     double scale, int n)
+std::optional<Covariance> covariance(const std::vector<Vec3> &poles, const Cone &cone, double scale,
+                                     int n)
 {
     Mat3 w{};
     int kept = 0;
@@ -252,8 +252,8 @@ std::optional<Covariance> covariance(const std::vector<Vec3> &poles, const Cone 
     }
     const double m = kept;
     const double meanSlope = slopeSum / m;
-    const double k =
-        1 + n / m * std::max(slopeSquares / m - meanSlope * meanSlope, 0.0) / (meanSlope * meanSlope);
+    const double k = 1 + n / m * std::max(slopeSquares / m - meanSlope * meanSlope, 0.0) /
+                             (meanSlope * meanSlope);
     const double factor = scale * scale * k * (psiSquares / (m - n)) / meanSlope;
     Covariance result{{}, smallmatrix::studentT95(kept - n)};
     for (int p = 0; p < n; ++p)
