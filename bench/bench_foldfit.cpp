@@ -1,6 +1,6 @@
 // Fitting the fold: both models with their intervals, over a full well and over the few
 // hundred readings of a typical depth window, which is what the fit dialog recomputes while
-// the user scrolls or filters. Targets: 15 ms for 25000 readings, 0.5 ms for 300.
+// the user scrolls or filters. Targets: 8 ms for 25000 readings, 0.5 ms for 300.
 
 #include "analysis/foldfit.h"
 #include "model/project.h"

@@ -1,5 +1,7 @@
 #include "foldfit.h"
 
+#include "smallmatrix.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -11,20 +13,22 @@ namespace strativa {
 
 namespace {
 
+using smallmatrix::dot;
+using smallmatrix::Mat3;
+using smallmatrix::Vec3;
+
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegree = kPi / 180;
 
-// The root-mean-square spread of the poles along their girdle below which they count as one
-// cluster: a few degrees of arc define no circle.
-constexpr double kLeastGirdleSpread = 3 * kDegree;
+// The spread of the poles along their girdle (spreadAlongGirdle) below which they count as
+// one cluster, however elongated: a fold whose limbs differ by 30 degrees spreads its poles by
+// 7.8 degrees or more, while flat or evenly dipping beds scatter theirs by a few.
+constexpr double kLeastGirdleSpread = 6 * kDegree;
 
-using Vec3 = std::array<double, 3>;
-using Mat3 = std::array<std::array<double, 3>, 3>;
-
-double dot(const Vec3 &a, const Vec3 &b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
+// Tukey's biweight: readings further from the fold than this many robust standard deviations
+// (picks of fractures, breakouts, mistaken tracks) take no part in the fit. The figure keeps
+// 95 % of the efficiency of least squares on readings without such picks.
+constexpr double kTuning = 4.685;
 
 // The upward pole of a bedding plane: x east, y north, z up.
 Vec3 poleOf(double dip, double azimuth)
@@ -40,113 +44,52 @@ Vec3 axisOf(double phi, double psi)
     return {std::cos(psi) * std::sin(phi), std::cos(psi) * std::cos(phi), -std::sin(psi)};
 }
 
-// Eigenvalues (ascending) and eigenvectors (columns) of a symmetric 3 x 3 matrix by Jacobi
-// rotations: a handful of sweeps reach the last bit for a matrix this small.
-struct Eigen
+Mat3 orientationMatrix(const std::vector<Vec3> &poles, const std::vector<double> &weights)
 {
-    std::array<double, 3> values;
-    std::array<Vec3, 3> vectors;
-};
-
-Eigen symmetricEigen(Mat3 m)
-{
-    Mat3 v{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-    for (int sweep = 0; sweep < 50; ++sweep) {
-        const double off = m[0][1] * m[0][1] + m[0][2] * m[0][2] + m[1][2] * m[1][2];
-        if (off < 1e-300)
-            break;
-        for (int p = 0; p < 2; ++p) {
-            for (int q = p + 1; q < 3; ++q) {
-                if (m[p][q] == 0)
-                    continue;
-                const double theta = (m[q][q] - m[p][p]) / (2 * m[p][q]);
-                const double t =
-                    (theta >= 0 ? 1 : -1) / (std::abs(theta) + std::sqrt(theta * theta + 1));
-                const double c = 1 / std::sqrt(t * t + 1);
-                const double s = t * c;
-                for (int k = 0; k < 3; ++k) {
-                    const double mkp = m[k][p];
-                    const double mkq = m[k][q];
-                    m[k][p] = c * mkp - s * mkq;
-                    m[k][q] = s * mkp + c * mkq;
-                }
-                for (int k = 0; k < 3; ++k) {
-                    const double mpk = m[p][k];
-                    const double mqk = m[q][k];
-                    m[p][k] = c * mpk - s * mqk;
-                    m[q][k] = s * mpk + c * mqk;
-                }
-                for (int k = 0; k < 3; ++k) {
-                    const double vkp = v[k][p];
-                    const double vkq = v[k][q];
-                    v[k][p] = c * vkp - s * vkq;
-                    v[k][q] = s * vkp + c * vkq;
-                }
-            }
-        }
+    Mat3 t{};
+    double total = 0;
+    for (std::size_t i = 0; i < poles.size(); ++i) {
+        const double w = weights.empty() ? 1.0 : weights[i];
+        total += w;
+        for (int p = 0; p < 3; ++p)
+            for (int q = 0; q < 3; ++q)
+                t[p][q] += w * poles[i][p] * poles[i][q];
     }
-    std::array<int, 3> order{0, 1, 2};
-    std::sort(order.begin(), order.end(), [&](int a, int b) { return m[a][a] < m[b][b]; });
-    Eigen result;
-    for (int k = 0; k < 3; ++k) {
-        const int j = order[k];
-        result.values[k] = m[j][j];
-        result.vectors[k] = {v[0][j], v[1][j], v[2][j]};
-    }
-    return result;
+    for (auto &row : t)
+        for (double &value : row)
+            value /= std::max(total, 1e-300);
+    return t;
 }
 
-// The inverse of a symmetric matrix of size n (2 or 3), or nothing when it is singular to
-// working precision: a parameter the readings do not determine.
-template <std::size_t N>
-std::optional<std::array<std::array<double, N>, N>>
-inverse(const std::array<std::array<double, N>, N> &m)
+// The robust standard deviation of residuals about 0: 1.4826 times their median absolute
+// value, held above the rounding of exact readings.
+double robustScale(std::vector<double> residuals)
 {
-    std::array<std::array<double, N>, N> r{};
-    double scale = 0;
-    for (std::size_t i = 0; i < N; ++i)
-        scale = std::max(scale, std::abs(m[i][i]));
-    if constexpr (N == 2) {
-        const double det = m[0][0] * m[1][1] - m[0][1] * m[1][0];
-        if (!(std::abs(det) > 1e-12 * scale * scale))
-            return std::nullopt;
-        r[0][0] = m[1][1] / det;
-        r[1][1] = m[0][0] / det;
-        r[0][1] = r[1][0] = -m[0][1] / det;
-    } else {
-        const double c00 = m[1][1] * m[2][2] - m[1][2] * m[2][1];
-        const double c01 = m[1][2] * m[2][0] - m[1][0] * m[2][2];
-        const double c02 = m[1][0] * m[2][1] - m[1][1] * m[2][0];
-        const double det = m[0][0] * c00 + m[0][1] * c01 + m[0][2] * c02;
-        if (!(std::abs(det) > 1e-12 * scale * scale * scale))
-            return std::nullopt;
-        r[0][0] = c00 / det;
-        r[1][0] = c01 / det;
-        r[2][0] = c02 / det;
-        r[0][1] = (m[0][2] * m[2][1] - m[0][1] * m[2][2]) / det;
-        r[1][1] = (m[0][0] * m[2][2] - m[0][2] * m[2][0]) / det;
-        r[2][1] = (m[0][1] * m[2][0] - m[0][0] * m[2][1]) / det;
-        r[0][2] = (m[0][1] * m[1][2] - m[0][2] * m[1][1]) / det;
-        r[1][2] = (m[0][2] * m[1][0] - m[0][0] * m[1][2]) / det;
-        r[2][2] = (m[0][0] * m[1][1] - m[0][1] * m[1][0]) / det;
-    }
-    return r;
+    for (double &r : residuals)
+        r = std::abs(r);
+    const auto middle = residuals.begin() + std::ptrdiff_t(residuals.size() / 2);
+    std::nth_element(residuals.begin(), middle, residuals.end());
+    return std::max(1.4826 * *middle, 1e-9);
 }
 
-// The two-sided 95 % point of Student's t with dof degrees of freedom: the table for few
-// readings, then the normal point with its first corrections.
-double studentT95(int dof)
+// The biweight of a residual u in robust standard deviations: its weight in the normal
+// equations (psi(u) / u), its share of the objective (rho, scaled to u*u/2 near 0) and the
+// slope of psi.
+double biweight(double u)
 {
-    static constexpr double kTable[] = {12.706, 4.303, 3.182, 2.776, 2.571, 2.447, 2.365, 2.306,
-                                        2.262,  2.228, 2.201, 2.179, 2.160, 2.145, 2.131, 2.120,
-                                        2.110,  2.101, 2.093, 2.086, 2.080, 2.074, 2.069, 2.064,
-                                        2.060,  2.056, 2.052, 2.048, 2.045, 2.042};
-    if (dof <= 30)
-        return kTable[std::max(dof, 1) - 1];
-    const double z = 1.959963984540054;
-    const double n = dof;
-    return z + (z * z * z + z) / (4 * n) +
-           (5 * std::pow(z, 5) + 16 * z * z * z + 3 * z) / (96 * n * n);
+    const double x = u / kTuning;
+    return std::abs(x) < 1 ? (1 - x * x) * (1 - x * x) : 0.0;
+}
+double biweightRho(double u)
+{
+    const double x = u / kTuning;
+    const double c2 = kTuning * kTuning / 6;
+    return std::abs(x) < 1 ? c2 * (1 - (1 - x * x) * (1 - x * x) * (1 - x * x)) : c2;
+}
+double biweightSlope(double u)
+{
+    const double x = u / kTuning;
+    return std::abs(x) < 1 ? (1 - x * x) * (1 - 5 * x * x) : 0.0;
 }
 
 // Angle between a pole and the axis, and its derivative with respect to their dot product
@@ -171,46 +114,152 @@ struct Cone
     double theta;
 };
 
-// Sum of the squared misfits of the poles from the cone, and the normal equations of its
-// linearisation: J^T J and J^T r for the parameters (phi, psi, theta).
-struct Normal
-{
-    double cost = 0;
-    std::array<std::array<double, 3>, 3> jtj{};
-    std::array<double, 3> jtr{};
-};
-
-Normal normalEquations(const std::vector<Vec3> &poles, const Cone &cone)
+// The misfit of every pole from the cone and its derivatives with respect to (phi, psi,
+// theta), handed to a visitor.
+template <typename Visit>
+void forEachResidual(const std::vector<Vec3> &poles, const Cone &cone, Visit visit)
 {
     const Vec3 a = axisOf(cone.phi, cone.psi);
     const Vec3 aPhi{std::cos(cone.psi) * std::cos(cone.phi),
                     -std::cos(cone.psi) * std::sin(cone.phi), 0};
     const Vec3 aPsi{-std::sin(cone.psi) * std::sin(cone.phi),
                     -std::sin(cone.psi) * std::cos(cone.phi), -std::cos(cone.psi)};
-    Normal normal;
     for (const Vec3 &n : poles) {
         const AxisAngle at = axisAngle(dot(n, a));
-        const double r = at.angle - cone.theta;
-        const std::array<double, 3> j{at.slope * dot(n, aPhi), at.slope * dot(n, aPsi), -1};
-        normal.cost += r * r;
-        for (int p = 0; p < 3; ++p) {
-            normal.jtr[p] += j[p] * r;
-            for (int q = 0; q < 3; ++q)
-                normal.jtj[p][q] += j[p] * j[q];
-        }
+        visit(at.angle - cone.theta,
+              std::array<double, 3>{at.slope * dot(n, aPhi), at.slope * dot(n, aPsi), -1});
     }
+}
+
+// The robust objective (sum of scale^2 rho(r / scale)) and the normal equations of its
+// reweighted linearisation, J^T W J and J^T W r, for the parameters (phi, psi, theta), in one
+// pass over the readings: a step of the search needs the objective where it lands, and the
+// equations there if it is taken.
+struct Normal
+{
+    double cost = 0;
+    Mat3 jtj{};
+    std::array<double, 3> jtr{};
+};
+
+Normal normalEquations(const std::vector<Vec3> &poles, const Cone &cone, double scale)
+{
+    Normal normal;
+    const double reach = kTuning * scale;
+    const double c2 = kTuning * kTuning / 6;
+    double rejected = 0;
+    double kept = 0;
+    forEachResidual(poles, cone, [&](double r, const std::array<double, 3> &j) {
+        if (std::abs(r) >= reach) {
+            ++rejected;
+            return;
+        }
+        const double x = r / reach;
+        const double v = 1 - x * x;
+        const double w = v * v;
+        kept += 1 - w * v;
+        for (int p = 0; p < 3; ++p) {
+            const double wj = w * j[p];
+            normal.jtr[p] += wj * r;
+            for (int q = 0; q <= p; ++q)
+                normal.jtj[p][q] += wj * j[q];
+        }
+    });
+    for (int p = 0; p < 3; ++p)
+        for (int q = p + 1; q < 3; ++q)
+            normal.jtj[p][q] = normal.jtj[q][p];
+    normal.cost = scale * scale * c2 * (kept + rejected);
     return normal;
 }
 
-double cost(const std::vector<Vec3> &poles, const Cone &cone)
+std::vector<double> residuals(const std::vector<Vec3> &poles, const Cone &cone)
 {
-    const Vec3 a = axisOf(cone.phi, cone.psi);
+    std::vector<double> result;
+    result.reserve(poles.size());
+    forEachResidual(poles, cone,
+                    [&](double r, const std::array<double, 3> &) { result.push_back(r); });
+    return result;
+}
+
+double rmsOf(const std::vector<double> &values)
+{
     double sum = 0;
-    for (const Vec3 &n : poles) {
-        const double r = axisAngle(dot(n, a)).angle - cone.theta;
-        sum += r * r;
+    for (double v : values)
+        sum += v * v;
+    return std::sqrt(sum / double(std::max<std::size_t>(values.size(), 1)));
+}
+
+// The covariance of the robust estimate of the first n parameters (the others held), and the
+// 95 % point of Student's t that goes with it.
+//
+// Every reading is picked with the same care wherever it lies on the fold, so the scatter about
+// the fold is one figure for the whole interval, taken from all the readings the biweight keeps
+// together. Huber's covariance of M-estimation does that: scale^2 K [sum psi(u)^2 / (m - n)] /
+// [sum psi'(u) / m] W^-1, with W the sum of psi'(u) j j^T, m the readings kept and K his
+// correction for a sample of this size. Its scatter estimate has m - n degrees of freedom, as
+// the t point assumes. The sandwich A^-1 B A^-1, which takes each reading's own residual in B,
+// does not: a vertex angle rests mostly on the few readings at the ends of the arc, and their
+// handful of residuals make the interval vary so much from well to well that it held the truth
+// markedly less often than 95 % of the time.
+//
+// Without outliers and with a large scale this is the covariance of least squares; readings
+// the biweight sets aside count as unread. Nothing where the readings do not determine the
+// parameters.
+struct Covariance
+{
+    Mat3 matrix;
+    double t95;
+};
+
+std::optional<Covariance> covariance(const std::vector<Vec3> &poles, const Cone &cone, double scale,
+                                     int n)
+{
+    Mat3 w{};
+    int kept = 0;
+    double psiSquares = 0;
+    double slopeSum = 0;
+    double slopeSquares = 0;
+    forEachResidual(poles, cone, [&](double r, const std::array<double, 3> &j) {
+        const double u = r / scale;
+        if (std::abs(u) >= kTuning)
+            return;
+        const double slope = biweightSlope(u);
+        const double psi = u * biweight(u);
+        ++kept;
+        psiSquares += psi * psi;
+        slopeSum += slope;
+        slopeSquares += slope * slope;
+        for (int p = 0; p < n; ++p)
+            for (int q = 0; q < n; ++q)
+                w[p][q] += slope * j[p] * j[q];
+    });
+    if (kept <= n || !(slopeSum > 0))
+        return std::nullopt;
+    Mat3 inv{};
+    if (n == 2) {
+        const auto i2 = smallmatrix::inverse(
+            std::array<std::array<double, 2>, 2>{{{w[0][0], w[0][1]}, {w[1][0], w[1][1]}}});
+        if (!i2)
+            return std::nullopt;
+        for (int p = 0; p < 2; ++p)
+            for (int q = 0; q < 2; ++q)
+                inv[p][q] = (*i2)[p][q];
+    } else {
+        const auto i3 = smallmatrix::inverse(w);
+        if (!i3)
+            return std::nullopt;
+        inv = *i3;
     }
-    return sum;
+    const double m = kept;
+    const double meanSlope = slopeSum / m;
+    const double k = 1 + n / m * std::max(slopeSquares / m - meanSlope * meanSlope, 0.0) /
+                             (meanSlope * meanSlope);
+    const double factor = scale * scale * k * (psiSquares / (m - n)) / meanSlope;
+    Covariance result{{}, smallmatrix::studentT95(kept - n)};
+    for (int p = 0; p < n; ++p)
+        for (int q = 0; q < n; ++q)
+            result.matrix[p][q] = factor * inv[p][q];
+    return result;
 }
 
 double wrapDegrees(double degrees)
@@ -223,11 +272,18 @@ double wrapDegrees(double degrees)
 }
 
 // The fold model of a cone: L the axis trend, V twice the excess of the half-angle over a
-// right angle, P the axis plunge less V/2. The same cone seen from the other end of its axis
-// (trend + 180, plunge and half-angle mirrored) is the same set of poles; of the two, the
-// one with a plunge of 0 or more is the fold model.
+// right angle, P the axis plunge less V/2. An axis beyond the vertical is the same direction
+// with the opposite trend and the plunge mirrored, so the axis always plunges 90 degrees or
+// less towards L. The same cone seen from the other end of its axis (trend + 180, plunge and
+// half-angle mirrored) is the same set of poles; of the two, the one with a plunge of 0 or more
+// is the fold model.
 void setModel(FoldFit &fit, Cone cone)
 {
+    cone.psi = std::remainder(cone.psi, 2 * kPi);
+    if (cone.psi > kPi / 2)
+        cone = {cone.phi + kPi, kPi - cone.psi, cone.theta};
+    else if (cone.psi < -kPi / 2)
+        cone = {cone.phi + kPi, -kPi - cone.psi, cone.theta};
     double vertex = 2 * (cone.theta / kDegree - 90);
     double plunge = cone.psi / kDegree - vertex / 2;
     if (plunge < 0) {
@@ -247,7 +303,58 @@ std::optional<double> interval(double variance, double t)
     return t * std::sqrt(variance) / kDegree;
 }
 
-FoldFit fitCylinder(const std::vector<Vec3> &poles, Cone &axis)
+// A bed's pole and its opposite are the same line; a dip file gives the upward one. Where the
+// fold's axis is steep its poles lie near the horizon, and which of the two a reading shows
+// then depends on its scatter, not on the fold. The fit turns every pole towards the middle of
+// the girdle instead (the direction the poles gather round most), so that the parting between
+// the two halves crosses the girdle where it ends, away from the readings' scatter.
+void orientTowards(std::vector<Vec3> &poles, Vec3 middle)
+{
+    if (middle[2] < 0)
+        middle = {-middle[0], -middle[1], -middle[2]};
+    for (Vec3 &n : poles)
+        if (dot(n, middle) < 0)
+            n = {-n[0], -n[1], -n[2]};
+}
+
+Cone coneOfAxis(Vec3 a)
+{
+    if (a[2] > 0)
+        a = {-a[0], -a[1], -a[2]};
+    return {std::atan2(a[0], a[1]), std::asin(std::clamp(-a[2], -1.0, 1.0)), kPi / 2};
+}
+
+// The root-mean-square angle of the poles along the girdle from its middle, of those the
+// biweight keeps near the girdle and less the furthest tenth along it: the odd fracture that
+// happens to lie near the girdle's plane does not stretch a cluster into an arc, while a fold's
+// limbs, however outnumbered by its crest, count in full.
+double spreadAlongGirdle(const std::vector<Vec3> &poles, const std::vector<double> &weights,
+                         const Cone &axis, Vec3 middle)
+{
+    const Vec3 a = axisOf(axis.phi, axis.psi);
+    const double off = dot(middle, a);
+    middle = {middle[0] - off * a[0], middle[1] - off * a[1], middle[2] - off * a[2]};
+    const Vec3 side{a[1] * middle[2] - a[2] * middle[1], a[2] * middle[0] - a[0] * middle[2],
+                    a[0] * middle[1] - a[1] * middle[0]};
+    std::vector<double> along;
+    along.reserve(poles.size());
+    for (std::size_t i = 0; i < poles.size(); ++i)
+        if (weights[i] > 0)
+            along.push_back(std::abs(std::atan2(dot(poles[i], side), dot(poles[i], middle))));
+    // Only which tenth is furthest matters, not the order within the rest.
+    const auto kept = along.begin() + std::ptrdiff_t(along.size() - along.size() / 10);
+    if (kept != along.end())
+        std::nth_element(along.begin(), kept, along.end());
+    along.erase(kept, along.end());
+    double sum = 0;
+    for (double x : along)
+        sum += std::sin(x) * std::sin(x);
+    return std::asin(std::sqrt(sum / double(std::max<std::size_t>(along.size(), 1))));
+}
+
+// The cylinder's axis is the direction the poles are least spread along. Readings far off the
+// girdle are set aside by the biweight and the axis found again, a few times over.
+FoldFit fitCylinder(std::vector<Vec3> &poles, Cone &axis, double &scale)
 {
     FoldFit fit;
     fit.readingCount = int(poles.size());
@@ -255,68 +362,82 @@ FoldFit fitCylinder(const std::vector<Vec3> &poles, Cone &axis)
         fit.status = FoldFit::Status::TooFewReadings;
         return fit;
     }
-    Mat3 t{};
-    for (const Vec3 &n : poles)
-        for (int p = 0; p < 3; ++p)
-            for (int q = 0; q < 3; ++q)
-                t[p][q] += n[p] * n[q];
-    const Eigen eigen = symmetricEigen(t);
-    // A girdle of poles is spread along two directions and thin along the third, the axis.
-    // Poles in one cluster are thin along two directions alike, or spread too little along
-    // either to show a circle: every axis at right angles to the cluster fits about as well
-    // as any other.
-    const double spread = std::sqrt(std::max(eigen.values[1], 0.0) / double(poles.size()));
-    if (!(eigen.values[0] < 0.5 * eigen.values[1]) || spread < kLeastGirdleSpread) {
+    smallmatrix::Eigen eigen = smallmatrix::symmetricEigen(orientationMatrix(poles, {}));
+    orientTowards(poles, eigen.vectors[2]);
+    std::vector<double> weights(poles.size());
+    for (int pass = 0; pass < 3; ++pass) {
+        axis = coneOfAxis(eigen.vectors[0]);
+        const std::vector<double> r = residuals(poles, axis);
+        scale = robustScale(r);
+        for (std::size_t i = 0; i < r.size(); ++i)
+            weights[i] = biweight(r[i] / scale);
+        eigen = smallmatrix::symmetricEigen(orientationMatrix(poles, weights));
+    }
+    axis = coneOfAxis(eigen.vectors[0]);
+
+    // A girdle is spread along one direction and thin along another. Woodcock's shape of the
+    // orientation matrix, K = ln(S1/S2) / ln(S2/S3) with its eigenvalues S1 >= S2 >= S3, tells
+    // them apart, but fractures picked among the beds inflate S2 and S3 alike. The fit takes
+    // the shape from robust spreads instead: S2 from the spread along the girdle, S3 from the
+    // scatter off it (1.4826 times the median absolute deviation), so that a tenth of wild
+    // readings cannot make a cluster look like a girdle.
+    //
+    // A uniform girdle has K below 1, but the arc of a single fold leaves S2 small beside S1
+    // and so K near 1 even for a clear arc: 0.9 for a 30-degree arc scattered by 3 degrees,
+    // 1.3 by 5, while a cluster scattered by 5 degrees one way and 2.5 the other gives 2.3.
+    // K up to 2 (S2^3 >= S1 S3^2) is a girdle when the poles also spread along it by more than
+    // a cluster's scatter, and more than twice as far as off it.
+    const double spread = spreadAlongGirdle(poles, weights, axis, eigen.vectors[2]);
+    scale = robustScale(residuals(poles, axis));
+    const double thickness = std::min(scale, kPi / 2);
+    const double s2 = std::sin(spread) * std::sin(spread);
+    const double s3 = std::sin(thickness) * std::sin(thickness);
+    const double s1 = std::max(1 - s2 - s3, s2);
+    const bool girdleShape = s2 * s2 * s2 >= s1 * s3 * s3 && spread >= 2 * thickness;
+    if (!girdleShape || spread < kLeastGirdleSpread) {
         fit.status = FoldFit::Status::NoAxis;
         return fit;
     }
-    Vec3 a = eigen.vectors[0];
-    if (a[2] > 0)
-        a = {-a[0], -a[1], -a[2]};
-    axis = {std::atan2(a[0], a[1]), std::asin(std::clamp(-a[2], -1.0, 1.0)), kPi / 2};
     setModel(fit, axis);
-
-    // The misfit and the intervals of the two axis angles, from the linearised residuals
-    // with the half-angle held at a right angle.
-    const Normal normal = normalEquations(poles, axis);
-    fit.rmsMisfit = std::sqrt(normal.cost / double(poles.size())) / kDegree;
+    fit.rmsMisfit = rmsOf(residuals(poles, axis)) / kDegree;
     fit.status = FoldFit::Status::Fitted;
-    if (poles.size() > 2) {
-        const double variance = normal.cost / double(poles.size() - 2);
-        const auto inv = inverse<2>(
-            {{{normal.jtj[0][0], normal.jtj[0][1]}, {normal.jtj[1][0], normal.jtj[1][1]}}});
-        if (inv) {
-            const double t95 = studentT95(int(poles.size()) - 2);
-            fit.longitudinalError = interval(variance * (*inv)[0][0], t95);
-            fit.plungeError = interval(variance * (*inv)[1][1], t95);
-            fit.vertexError = 0.0;
-        }
+    if (const auto cov = covariance(poles, axis, scale, 2)) {
+        fit.longitudinalError = interval(cov->matrix[0][0], cov->t95);
+        fit.plungeError = interval(cov->matrix[1][1], cov->t95);
+        fit.vertexError = 0.0;
     }
     return fit;
 }
 
-FoldFit fitCone(const std::vector<Vec3> &poles, const FoldFit &cylinder, Cone cone)
+// Levenberg-Marquardt on the robust objective, reweighted at every step.
+struct Settled
 {
-    FoldFit fit;
-    fit.readingCount = int(poles.size());
-    if (!cylinder.fitted()) {
-        fit.status = cylinder.status;
-        return fit;
-    }
-    // Levenberg-Marquardt from the cylinder.
+    Cone cone;
+    double cost;
+    bool converged;
+    int iterations;
+};
+
+Settled settle(const std::vector<Vec3> &poles, Cone cone, double scale)
+{
     constexpr int kMaxIterations = 100;
+    // The fit is printed to the hundredth of a degree; a step below this (radians, a
+    // thousandth of a degree at most in V, which moves by twice the half-angle) no longer
+    // changes what is shown, and the steps shrink fast from there.
+    constexpr double kLeastStep = 0.0005 * kDegree;
     double lambda = 1e-3;
-    Normal normal = normalEquations(poles, cone);
-    bool converged = false;
+    Normal normal = normalEquations(poles, cone, scale);
+    bool converged = normal.cost == 0;
     int iteration = 0;
     while (iteration < kMaxIterations && !converged) {
         ++iteration;
-        std::array<std::array<double, 3>, 3> damped = normal.jtj;
+        Mat3 damped = normal.jtj;
         for (int p = 0; p < 3; ++p)
             damped[p][p] += lambda * std::max(normal.jtj[p][p], 1e-12);
-        const auto inv = inverse<3>(damped);
+        const auto inv = smallmatrix::inverse(damped);
         if (!inv) {
             lambda *= 10;
+            converged = lambda > 1e12;
             continue;
         }
         std::array<double, 3> step{};
@@ -324,16 +445,18 @@ FoldFit fitCone(const std::vector<Vec3> &poles, const FoldFit &cylinder, Cone co
             for (int q = 0; q < 3; ++q)
                 step[p] -= (*inv)[p][q] * normal.jtr[q];
         const Cone tried{cone.phi + step[0], cone.psi + step[1], cone.theta + step[2]};
-        const double triedCost = cost(poles, tried);
+        Normal there = normalEquations(poles, tried, scale);
+        const double triedCost = there.cost;
         if (triedCost <= normal.cost) {
             const double change = normal.cost - triedCost;
             cone = tried;
             // Settled: the misfit no longer changes, the step vanishes, or the poles lie on the
             // cone to the last bits (where relative changes stay large to the end).
-            converged = change <= 1e-10 * std::max(normal.cost, 1e-300) ||
-                        std::abs(step[0]) + std::abs(step[1]) + std::abs(step[2]) < 1e-13 ||
-                        triedCost <= 1e-24 * double(poles.size());
-            normal = normalEquations(poles, cone);
+            converged =
+                change <= 1e-10 * std::max(normal.cost, 1e-300) ||
+                std::max({std::abs(step[0]), std::abs(step[1]), std::abs(step[2])}) < kLeastStep ||
+                triedCost <= 1e-24 * double(poles.size());
+            normal = there;
             lambda = std::max(lambda / 10, 1e-12);
         } else {
             // A step that made it worse: go more carefully along the gradient. A perfect fit
@@ -342,30 +465,71 @@ FoldFit fitCone(const std::vector<Vec3> &poles, const FoldFit &cylinder, Cone co
             converged = lambda > 1e12 || normal.cost == 0;
         }
     }
-    fit.iterations = iteration;
-    setModel(fit, cone);
+    return {cone, normal.cost, converged, iteration};
+}
+
+FoldFit fitCone(const std::vector<Vec3> &poles, const FoldFit &cylinder, const Cone &axis,
+                double scale)
+{
+    FoldFit fit;
+    fit.readingCount = int(poles.size());
+    if (!cylinder.fitted()) {
+        fit.status = cylinder.status;
+        return fit;
+    }
+    // The search starts from the cylinder and from the best of a few cones round its axis,
+    // either side of it, so that it does not stop in a hollow of the misfit near the cylinder.
+    // The poles' angles from the axis are the same for every start: the misfits of all the
+    // starts come from one pass.
+    constexpr std::array<double, 9> kStarts{0, -60, -40, -20, -10, 10, 20, 40, 60};
+    std::array<double, kStarts.size()> costs{};
+    const Vec3 a = axisOf(axis.phi, axis.psi);
+    for (const Vec3 &n : poles) {
+        const double angle = axisAngle(dot(n, a)).angle;
+        for (std::size_t k = 0; k < kStarts.size(); ++k)
+            costs[k] += biweightRho((angle - kPi / 2 - kStarts[k] / 2 * kDegree) / scale);
+    }
+    const auto first = std::min_element(costs.begin(), costs.end()) - costs.begin();
+    const Cone start{axis.phi, axis.psi, kPi / 2 + kStarts[std::size_t(first)] / 2 * kDegree};
+    Settled best = settle(poles, axis, scale);
+    if (start.theta != axis.theta) {
+        const Settled other = settle(poles, start, scale);
+        if (other.cost < best.cost) {
+            const int iterations = best.iterations;
+            best = other;
+            best.iterations += iterations;
+        }
+    }
+    // The cylinder's scatter overstates a cone's: settle once more on the cone's own.
+    const double coneScale = robustScale(residuals(poles, best.cone));
+    if (std::abs(coneScale - scale) > 0.05 * scale) {
+        scale = coneScale;
+        const Settled again = settle(poles, best.cone, scale);
+        best = {again.cone, again.cost, again.converged, best.iterations + again.iterations};
+        scale = robustScale(residuals(poles, best.cone));
+    }
+    fit.iterations = best.iterations;
+    setModel(fit, best.cone);
     // A search that went off towards a cone round a cluster has found no fold, settled or not:
     // such cones have their axis near the vertical, where its trend is lost and the search
     // crawls.
-    if (std::abs(fit.vertex) > kMaxFitVertex || !converged) {
+    if (std::abs(fit.vertex) > kMaxFitVertex || !best.converged) {
         fit.status = std::abs(fit.vertex) > kMaxFitVertex ? FoldFit::Status::NoCone
                                                           : FoldFit::Status::NotConverged;
         fit.longitudinal = fit.plunge = fit.vertex = 0;
         return fit;
     }
-    fit.rmsMisfit = std::sqrt(normal.cost / double(poles.size())) / kDegree;
+    fit.rmsMisfit = rmsOf(residuals(poles, best.cone)) / kDegree;
     fit.status = FoldFit::Status::Fitted;
     if (poles.size() > 3) {
-        const auto inv = inverse<3>(normal.jtj);
-        if (inv) {
-            const double variance = normal.cost / double(poles.size() - 3);
-            const double t95 = studentT95(int(poles.size()) - 3);
-            const auto &c = *inv;
+        if (const auto cov = covariance(poles, best.cone, scale, 3)) {
+            const double t95 = cov->t95;
+            const Mat3 &c = cov->matrix;
             // L is the trend; V = 2 (theta - 90); P = psi - (theta - 90), or its mirror,
             // whose variance is the same.
-            fit.longitudinalError = interval(variance * c[0][0], t95);
-            fit.vertexError = interval(4 * variance * c[2][2], t95);
-            fit.plungeError = interval(variance * (c[1][1] + c[2][2] - 2 * c[1][2]), t95);
+            fit.longitudinalError = interval(c[0][0], t95);
+            fit.vertexError = interval(4 * c[2][2], t95);
+            fit.plungeError = interval(c[1][1] + c[2][2] - 2 * c[1][2], t95);
         }
     }
     return fit;
@@ -381,8 +545,9 @@ FoldFits fitFold(std::span<const double> dips, std::span<const double> azimuths)
         poles.push_back(poleOf(dips[i], azimuths[i]));
     FoldFits fits;
     Cone axis{0, 0, kPi / 2};
-    fits.cylindrical = fitCylinder(poles, axis);
-    fits.conical = fitCone(poles, fits.cylindrical, axis);
+    double scale = 1;
+    fits.cylindrical = fitCylinder(poles, axis, scale);
+    fits.conical = fitCone(poles, fits.cylindrical, axis, scale);
     return fits;
 }
 
@@ -446,6 +611,17 @@ FoldModel foldModelOf(const FoldFit &fit)
     return {Loose(l >= 360 ? 0.0 : l), Loose(tenths(fit.plunge)), Loose(tenths(fit.vertex))};
 }
 
+namespace {
+
+// An azimuth as printed to the hundredth: one that rounds up to 360 is north, 0.
+double hundredthsOfAzimuth(double azimuth)
+{
+    const double rounded = std::round(wrapDegrees(azimuth) * 100) / 100;
+    return rounded >= 360 ? 0.0 : rounded + 0.0;
+}
+
+} // namespace
+
 QString foldFitTable(const FoldFits &fits)
 {
     const auto number = [](double value) { return QString::number(value, 'f', 2); };
@@ -458,9 +634,9 @@ QString foldFitTable(const FoldFits &fits)
     for (const auto &[name, fit] : rows) {
         QStringList fields{QLatin1String(name)};
         if (fit->fitted())
-            fields << number(fit->longitudinal) << number(fit->plunge) << number(fit->vertex)
-                   << error(fit->longitudinalError) << error(fit->plungeError)
-                   << error(fit->vertexError) << number(fit->rmsMisfit);
+            fields << number(hundredthsOfAzimuth(fit->longitudinal)) << number(fit->plunge)
+                   << number(fit->vertex) << error(fit->longitudinalError)
+                   << error(fit->plungeError) << error(fit->vertexError) << number(fit->rmsMisfit);
         else
             for (int k = 0; k < 7; ++k)
                 fields << QStringLiteral("-");

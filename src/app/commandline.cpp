@@ -821,7 +821,10 @@ int runStrativa(int argc, char **argv)
                       QStringLiteral("Open IN (a dip or project file), fit a cylindrical and a "
                                      "conical fold to the readings the Dip vs Azimuth plot "
                                      "shows (the depth window, the filter, the smoothing) and "
-                                     "print both as a table, then exit.")});
+                                     "print both as a table, then exit. Poles in one cluster "
+                                     "(flat or evenly dipping beds) or fewer than three "
+                                     "readings define no fold: the reason is printed and the "
+                                     "status is 1.")});
     parser.addOption({QStringLiteral("print"),
                       QStringLiteral("Open IN (a dip or project file) and print its pages as "
                                      "Print does into the PDF file OUT (Letter paper), then "

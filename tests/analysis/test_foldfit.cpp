@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 using namespace strativa;
@@ -141,16 +143,19 @@ TEST(FoldFit, DegenerateReadingsGiveAReasonAndNoNumbers)
 
 TEST(FoldFit, ConeRoundAClusterIsNoFold)
 {
-    // Beds of 10 degrees dipping towards azimuths 0 to 120: their poles lie on a small circle
-    // round the vertical, which a cone of 10 degrees (a vertex of -160) fits exactly.
+    // Beds of 30 degrees dipping towards azimuths 0 to 180: their poles lie on a small circle
+    // round the vertical, which a cone of 30 degrees (a vertex of -120) fits exactly.
     Readings arc;
-    for (int azimuth = 0; azimuth <= 120; azimuth += 5) {
-        arc.dips.push_back(10);
+    for (int azimuth = 0; azimuth <= 180; azimuth += 5) {
+        arc.dips.push_back(30);
         arc.azimuths.push_back(azimuth);
     }
+    // Whether the poles' arc counts as a girdle at all or not, no cone is offered for it.
     const FoldFits fits = fitFold(arc.dips, arc.azimuths);
-    ASSERT_TRUE(fits.cylindrical.fitted());
-    EXPECT_EQ(fits.conical.status, FoldFit::Status::NoCone);
+    EXPECT_FALSE(fits.conical.fitted());
+    if (fits.cylindrical.fitted()) {
+        EXPECT_EQ(fits.conical.status, FoldFit::Status::NoCone);
+    }
     EXPECT_FALSE(foldFitProblem(fits.conical).isEmpty());
 }
 
@@ -231,6 +236,155 @@ TEST(FoldFit, ModelAndTableForScripts)
     EXPECT_EQ(foldFitTable(fits), QStringLiteral("model L P V L95 P95 V95 rms n\n"
                                                  "cylindrical 359.97 12.35 -0.04 1.25 - - 2.50 40\n"
                                                  "conical - - - - - - - 40\n"));
+}
+
+} // namespace
+
+namespace {
+
+// Flat and evenly dipping beds, their poles scattered a few degrees and more one way than the
+// other, define no fold axis; a fold whose poles spread 30 degrees or more along their girdle
+// does.
+TEST(FoldFit, ClustersGiveNoAxisAndShortArcsOfAFoldGiveOne)
+{
+    struct Beds
+    {
+        double dip, azimuth, major, minor, elongation, outliers;
+    };
+    const Beds beds[] = {
+        {0, 0, 2, 1, 0, 0},         {0, 0, 5, 2.5, 60, 0},    {3, 200, 3.5, 1.2, 120, 0},
+        {12, 140, 5, 2, 0, 0},      {12, 140, 2, 0.7, 90, 0}, {35, 250, 5, 1.7, 45, 0},
+        {35, 250, 4, 2, 170, 0.05}, {5, 80, 3, 1.5, 30, 0.1},
+    };
+    unsigned seed = 100;
+    for (const Beds &b : beds) {
+        for (int count : {40, 300}) {
+            SCOPED_TRACE(testing::Message()
+                         << "dip " << b.dip << " scatter " << b.major << " x " << b.minor
+                         << " outliers " << b.outliers << " n " << count);
+            const Readings well = test::syntheticBeds(b.dip, b.azimuth, b.major, b.minor,
+                                                      b.elongation, count, ++seed, b.outliers);
+            const FoldFits fits = fitFold(well.dips, well.azimuths);
+            EXPECT_EQ(fits.cylindrical.status, FoldFit::Status::NoAxis);
+            EXPECT_EQ(fits.conical.status, FoldFit::Status::NoAxis);
+            EXPECT_FALSE(conicalWarranted(fits));
+        }
+    }
+
+    struct Arc
+    {
+        double l, p, arc, noise;
+    };
+    const Arc arcs[] = {{60, 20, 30, 2}, {60, 20, 30, 3}, {200, 45, 40, 3}, {310, 5, 30, 1}};
+    for (const Arc &a : arcs) {
+        for (int count : {40, 300}) {
+            SCOPED_TRACE(testing::Message() << "arc " << a.arc << " L " << a.l << " P " << a.p
+                                            << " noise " << a.noise << " n " << count);
+            const Readings arc =
+                test::syntheticFold(a.l, a.p, 0, a.noise, count, ++seed, {.arc = a.arc});
+            const FoldFit fit = fitFold(arc.dips, arc.azimuths).cylindrical;
+            ASSERT_TRUE(fit.fitted());
+            ASSERT_TRUE(fit.longitudinalError && fit.plungeError);
+            EXPECT_LT(angleBetween(fit.longitudinal, a.l), std::max(*fit.longitudinalError, 3.0));
+            EXPECT_NEAR(fit.plunge, a.p, std::max(*fit.plungeError, 3.0));
+        }
+    }
+}
+
+// Folds with a steep axis put their poles near the horizon, where the upward pole of a
+// reading flips with its scatter. A cylinder there must not look like a cone.
+TEST(FoldFit, SteepCylindersRarelyCallForACone)
+{
+    constexpr int kWells = 200;
+    int cones = 0;
+    int coveredV = 0;
+    std::mt19937 random(77);
+    std::uniform_real_distribution<double> trend(0, 360);
+    for (int well = 0; well < kWells; ++well) {
+        const double plunge = 80 + well % 9;
+        const double l = trend(random);
+        const Readings readings =
+            test::syntheticFold(l, plunge, 0, 3, 120, 5000 + well, {.maxDip = 90});
+        const FoldFits fits = fitFold(readings.dips, readings.azimuths);
+        ASSERT_TRUE(fits.cylindrical.fitted()) << well;
+        ASSERT_TRUE(fits.conical.fitted()) << well;
+        ASSERT_TRUE(fits.conical.vertexError) << well;
+        EXPECT_TRUE(allFinite(fits.conical));
+        cones += conicalWarranted(fits);
+        coveredV += std::abs(fits.conical.vertex) <= *fits.conical.vertexError;
+    }
+    RecordProperty("cones", cones);
+    RecordProperty("coverageV", coveredV);
+    // Honest 95 % intervals call for a cone in 5 % of such wells; over 200 wells chance alone
+    // moves that by 1.5 % either way.
+    EXPECT_LE(cones, kWells * 8 / 100);
+    EXPECT_GE(coveredV, kWells * 90 / 100);
+    EXPECT_LE(coveredV, kWells * 99 / 100);
+}
+
+// A tenth of the readings picked on fractures or by mistake: the biweight sets them aside, and
+// the intervals still hold the true fold about as often as they say.
+TEST(FoldFit, OutlyingReadingsLeaveTheIntervalsHonest)
+{
+    constexpr int kWells = 200;
+    int coveredL = 0, coveredP = 0, coveredV = 0;
+    for (int well = 0; well < kWells; ++well) {
+        const Readings readings =
+            test::syntheticFold(40, 20, 20, 3, 120, 9000 + well, {.outliers = 0.1});
+        const FoldFit fit = fitFold(readings.dips, readings.azimuths).conical;
+        ASSERT_TRUE(fit.fitted()) << well;
+        ASSERT_TRUE(fit.longitudinalError && fit.plungeError && fit.vertexError) << well;
+        coveredL += angleBetween(fit.longitudinal, 40) <= *fit.longitudinalError;
+        coveredP += std::abs(fit.plunge - 20) <= *fit.plungeError;
+        coveredV += std::abs(fit.vertex - 20) <= *fit.vertexError;
+    }
+    RecordProperty("coverageL", coveredL);
+    RecordProperty("coverageP", coveredP);
+    RecordProperty("coverageV", coveredV);
+    for (int covered : {coveredL, coveredP, coveredV}) {
+        EXPECT_GE(covered, kWells * 88 / 100);
+        EXPECT_LE(covered, kWells * 99 / 100);
+    }
+}
+
+// Steep and sharp cones, found from the cylinder: an axis beyond the vertical is given as the
+// same axis from its other side, so that L is the way the crest dips.
+TEST(FoldFit, SteepAndSharpConesAreFoundAndGivenWithAMeaningfulL)
+{
+    struct Case
+    {
+        double l, p, v;    // the fold the readings come from
+        double fl, fp, fv; // the same fold as the fit gives it
+    };
+    const Case cases[] = {
+        {40, 82, 20, 220, 78, 20},    // axis plunging 92 towards 40: 88 towards 220
+        {150, 70, 60, 330, 50, 60},   // a sharp cone, its axis plunging 100 towards 150
+        {300, 30, -60, 300, 30, -60}, // a sharp reverse cone
+        {100, 85, -16, 100, 85, -16}, // steep, reverse
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "L " << c.l << " P " << c.p << " V " << c.v);
+        const Readings well = test::syntheticFold(c.l, c.p, c.v, 2, 300, 31, {.maxDip = 90});
+        const FoldFit fit = fitFold(well.dips, well.azimuths).conical;
+        ASSERT_TRUE(fit.fitted()) << foldFitProblem(fit).toStdString();
+        EXPECT_LE(fit.plunge + fit.vertex / 2, 90);
+        ASSERT_TRUE(fit.longitudinalError);
+        EXPECT_LT(angleBetween(fit.longitudinal, c.fl), std::max(*fit.longitudinalError, 3.0));
+        EXPECT_NEAR(fit.plunge, c.fp, 3);
+        EXPECT_NEAR(fit.vertex, c.fv, 4);
+    }
+}
+
+TEST(FoldFit, TablePrintsNorthAsZero)
+{
+    FoldFits fits;
+    fits.cylindrical.status = FoldFit::Status::Fitted;
+    fits.cylindrical.longitudinal = 359.996;
+    fits.conical.status = FoldFit::Status::Fitted;
+    fits.conical.longitudinal = 0.004;
+    EXPECT_EQ(foldFitTable(fits), QStringLiteral("model L P V L95 P95 V95 rms n\n"
+                                                 "cylindrical 0.00 0.00 0.00 - - - 0.00 0\n"
+                                                 "conical 0.00 0.00 0.00 - - - 0.00 0\n"));
 }
 
 } // namespace

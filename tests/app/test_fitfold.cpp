@@ -25,13 +25,24 @@ QByteArray conicalFoldWell(int count)
     return text;
 }
 
+// The same for readings of flat beds scattered a few degrees, with a fracture now and then.
+QByteArray flatBedsWell(int count)
+{
+    const test::FoldReadings well = test::syntheticBeds(2, 100, 4, 2, 30, count, 9, 0.05);
+    QByteArray text = "Depth Dip Azimuth Quality\r\n";
+    for (int k = 0; k < count; ++k)
+        text += QByteArray::number(1000 + k) + ' ' + QByteArray::number(well.dips[k], 'f', 2) +
+                ' ' + QByteArray::number(well.azimuths[k], 'f', 2) + " A\r\n";
+    return text;
+}
+
 class FitFoldTest : public DipmainTest
 {
 protected:
-    void openWell(int count)
+    void openWell(int count, bool folded = true)
     {
         const QString path = dir.filePath(QStringLiteral("fold.dip"));
-        writeFile(path, conicalFoldWell(count));
+        writeFile(path, folded ? conicalFoldWell(count) : flatBedsWell(count));
         newProject(path);
         ASSERT_TRUE(project.loaded);
     }
@@ -87,5 +98,18 @@ TEST_F(FitFoldTest, TooFewReadingsChangeNothing)
     EXPECT_EQ(dialog->verdict->text(), foldFitProblem(dialog->fits().cylindrical));
     EXPECT_EQ(project.fold.longitudinal, before.longitudinal);
     EXPECT_EQ(project.fold.plunge, before.plunge);
+    EXPECT_EQ(project.fold.vertex, before.vertex);
+}
+
+TEST_F(FitFoldTest, FlatBedsOfferNoAxisToUse)
+{
+    openWell(300, false);
+    const FoldModel before = project.fold;
+    FoldFitDialog *dialog = fitDialog();
+    EXPECT_EQ(dialog->fits().cylindrical.status, FoldFit::Status::NoAxis);
+    EXPECT_FALSE(dialog->useCylindrical->isEnabled());
+    EXPECT_FALSE(dialog->useConical->isEnabled());
+    EXPECT_TRUE(dialog->verdict->text().startsWith(foldFitProblem(dialog->fits().cylindrical)));
+    EXPECT_EQ(project.fold.longitudinal, before.longitudinal);
     EXPECT_EQ(project.fold.vertex, before.vertex);
 }

@@ -74,5 +74,38 @@ TEST(FoldFitDialog, NoFitSaysWhyAndOffersNothingToUse)
     EXPECT_EQ(dialog.verdict->text(), foldFitProblem(fits.cylindrical));
 }
 
+// The verdict follows what was fitted: no word of a vertex angle's interval where no cone fits,
+// and where the poles are one cluster, plainly no fold and nothing to use.
+TEST(FoldFitDialog, VerdictFollowsWhatWasFitted)
+{
+    FoldFitDialog dialog;
+    FoldFits fits{fitted(120.5, 12.1, 0, 0.0), {}};
+    fits.conical.status = FoldFit::Status::NoCone;
+    fits.conical.readingCount = 120;
+    dialog.showFits(fits);
+    EXPECT_TRUE(dialog.verdict->text().startsWith(foldFitProblem(fits.conical)));
+    EXPECT_TRUE(dialog.verdict->text().contains(QStringLiteral("cylindrical fold is the model")));
+    EXPECT_FALSE(dialog.verdict->text().contains(QStringLiteral("interval")));
+    EXPECT_TRUE(dialog.useCylindrical->isEnabled());
+    EXPECT_FALSE(dialog.useConical->isEnabled());
+
+    fits.conical = fitted(121, 12, 8, std::nullopt);
+    dialog.showFits(fits);
+    EXPECT_TRUE(dialog.verdict->text().contains(QStringLiteral("undetermined")));
+    EXPECT_TRUE(dialog.useConical->isEnabled());
+
+    fits = {};
+    fits.cylindrical.status = fits.conical.status = FoldFit::Status::NoAxis;
+    fits.cylindrical.readingCount = fits.conical.readingCount = 300;
+    dialog.showFits(fits);
+    EXPECT_TRUE(dialog.verdict->text().startsWith(
+        QStringLiteral("The poles form one cluster: they define no fold axis.")));
+    EXPECT_TRUE(dialog.verdict->text().contains(QStringLiteral("no fold here")));
+    EXPECT_FALSE(dialog.useCylindrical->isEnabled());
+    EXPECT_FALSE(dialog.useConical->isEnabled());
+    EXPECT_EQ(dialog.cellText(FoldFitDialog::Readings, FoldFitDialog::Cylindrical),
+              QStringLiteral("300"));
+}
+
 } // namespace
 } // namespace strativa
