@@ -46,7 +46,15 @@ bool Dipmain::askToSaveChanges()
     if (answer == Answer::Cancel)
         return false;
     if (answer == Answer::Yes) {
-        mnusaveproj_Click();
+        // A project read from its own file, or saved to one, goes back there as Save puts it;
+        // a well just imported has no project file yet, and Save As asks where it goes.
+        const bool ownFile = QFileInfo(project_.projectFileName)
+                                     .suffix()
+                                     .compare(QLatin1String("svp"), Qt::CaseInsensitive) == 0;
+        if (ownFile && item(QStringLiteral("mnusaveproj"))->isEnabled())
+            writeProject();
+        else
+            mnusaveproj_Click();
         if (cancelled_)
             return false;
     }
@@ -81,8 +89,15 @@ bool Dipmain::importDipFile(const QString &path)
         project_.loaded = kept;
         // The pointer is the user's again before the box asks for a click.
         busy.reset();
-        platform_.message({tr("Open Data File"), tr("This is not a valid Strativa data file."),
-                           MessageIcon::Exclamation, MessageButtons::Ok, Answer::Ok});
+        // The picks of another program come in through Import Dips, where their columns are
+        // chosen.
+        QString text = tr("This is not a valid Strativa data file.");
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (suffix == u"las" || suffix == u"csv")
+            text += u'\n' + tr("To read the picks of a LAS file or a CSV table, choose File ▸ "
+                                "Import Dips.");
+        platform_.message({tr("Open Data File"), text, MessageIcon::Exclamation,
+                           MessageButtons::Ok, Answer::Ok});
         platform_.beep();
         return false;
     }
@@ -372,6 +387,13 @@ void Dipmain::interpRetrieveRequested(int slot)
 void Dipmain::interpDeleteRequested(int slot)
 {
     if (!interpretationSlotValid(slot))
+        return;
+    // A deleted interpretation cannot be got back: the user says so first.
+    if (platform_.message({tr("Delete Interpretation"),
+                           tr("Delete the interpretation \"%1\"?")
+                               .arg(project_.interpretations[slot].name),
+                           MessageIcon::Question, MessageButtons::YesNo, Answer::No}) !=
+        Answer::Yes)
         return;
     deleteInterpretation(project_, slot);
     intform_->hide();

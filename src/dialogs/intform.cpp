@@ -89,6 +89,8 @@ Intform::Intform(QWidget *parent) : QDialog(parent)
         if (selectedRow() >= 0)
             IntList_Click();
     });
+    // A double click on a name retrieves it, as selecting it and clicking Retrieve does.
+    connect(IntList, &QListWidget::itemDoubleClicked, this, &Intform::InterpRetrieve_Click);
     connect(InterpSave, &QPushButton::clicked, this, &Intform::InterpSave_Click);
     connect(InterpRetrieve, &QPushButton::clicked, this, &Intform::InterpRetrieve_Click);
     connect(InterpDelete, &QPushButton::clicked, this, &Intform::InterpDelete_Click);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace strativa;
 
@@ -570,8 +571,19 @@ TEST_F(ProjectCommandsTest, DeleteMovesTheLaterInterpretationsUp)
         saveInterpretationAs(QString::fromLatin1(name));
     project.projectChanged = false;
 
+    // Asked first: No keeps it.
     Intform *form = openInterpretations();
     form->IntList->setCurrentRow(0);
+    platform.messageAnswers.push_back(Answer::No);
+    form->InterpDelete->click();
+    EXPECT_EQ(project.interpretationCount(), 3);
+    EXPECT_FALSE(project.projectChanged);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, QStringLiteral("Delete Interpretation"));
+    EXPECT_EQ(platform.messages[0].text, QStringLiteral("Delete the interpretation \"First\"?"));
+    EXPECT_EQ(platform.messages[0].defaultAnswer, Answer::No);
+
+    platform.messageAnswers.push_back(Answer::Yes);
     form->InterpDelete->click();
     EXPECT_EQ(project.interpretationCount(), 2);
     EXPECT_EQ(interpretationNames(project), (Names{"Second", "Third"}));
@@ -680,6 +692,7 @@ TEST_F(ProjectCommandsTest, OpenDialogsShowTheProjectLoadedWhileTheyWereOpen)
 
     // Delete removes the interpretation clicked, by its name.
     form->IntList->setCurrentRow(1);
+    platform.messageAnswers.push_back(Answer::Yes);
     form->InterpDelete->click();
     EXPECT_EQ(interpretationNames(project), (Names{"Next 0", "Next 2"}));
 
@@ -697,4 +710,54 @@ TEST_F(ProjectCommandsTest, OpenDialogsShowTheProjectLoadedWhileTheyWereOpen)
     newProject(kAnticline);
     EXPECT_EQ(project.well.gl, Loose());
     EXPECT_TRUE(platform.messageAnswers.empty());
+}
+
+TEST_F(ProjectCommandsTest, YesSavesAProjectToItsOwnFileWithoutAskingWhere)
+{
+    newWell();
+    saveAs(path(QStringLiteral("own.svp")));
+    ASSERT_EQ(project.projectFileName, path(QStringLiteral("own.svp")));
+    saveInterpretationAs(QStringLiteral("Unsaved"));
+    const std::size_t asked = platform.fileRequests.size();
+
+    platform.messageAnswers.push_back(Answer::Yes);
+    newProject(kAnticline);
+    // Only the dip file was asked for: the project went back to its own file.
+    ASSERT_EQ(platform.fileRequests.size(), asked + 1);
+    EXPECT_EQ(platform.fileRequests.back().title, QStringLiteral("Open Dip File"));
+    Project reread;
+    openProjectFile(reread, path(QStringLiteral("own.svp")));
+    EXPECT_EQ(interpretationNames(reread), Names{"Unsaved"});
+    EXPECT_GT(project.data.count(), 4);
+}
+
+TEST_F(ProjectCommandsTest, DoubleClickingANameRetrievesIt)
+{
+    newProject(kAnticline);
+    saveInterpretationAs(QStringLiteral("Whole well"));
+    project.window = {4100, 4150};
+    window.redrawViews();
+    saveInterpretationAs(QStringLiteral("Upper"));
+    item("mnufull")->trigger();
+
+    Intform *form = openInterpretations();
+    QListWidgetItem *upper = form->IntList->item(1);
+    const QRect where = form->IntList->visualItemRect(upper);
+    // A double click is a press, a release and the second press of a double click.
+    QTest::mouseClick(form->IntList->viewport(), Qt::LeftButton, {}, where.center());
+    QTest::mouseDClick(form->IntList->viewport(), Qt::LeftButton, {}, where.center());
+    EXPECT_EQ(project.shownInterpretationName, QStringLiteral("Upper"));
+    EXPECT_EQ(project.window.top, 4100);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(ProjectCommandsTest, ALogFileGivenToNewProjectPointsToImportDips)
+{
+    const QString las = path(QStringLiteral("picks.las"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(STRATIVA_TEST_DATA "/picks.las"), las));
+    newProject(las);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text,
+              QStringLiteral("This is not a valid Strativa data file.\nTo read the picks of a LAS "
+                             "file or a CSV table, choose File ▸ Import Dips."));
 }
