@@ -118,7 +118,7 @@ ImportDialog::ImportDialog(QWidget *parent) : QDialog(parent)
         if (ImportRole(role) == ImportRole::Quality) {
             // The scale beside the column it reads.
             auto *row = new QHBoxLayout;
-            auto *scaleLabel = new QLabel(tr("&Scale:"), columns);
+            auto *scaleLabel = new QLabel(tr("Quality &scale:"), columns);
             scaleLabel->setBuddy(QualityScaleBox);
             row->addWidget(Column[role]);
             row->addWidget(scaleLabel);
