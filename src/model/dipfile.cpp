@@ -235,18 +235,11 @@ void checkReadingsDrawable(const DipDataSet &data)
     for (double depth : data.depth)
         if (!std::isfinite(depth))
             throw FormatError("a depth that is no finite number");
-    if (!data.empty() && !depthRangeDrawable(data.depth.front(), data.depth.back())) {
-        // Mostly one wild value among the depths of a well (1E+300, a null value of another
-        // program): named alone, it is found in the file.
-        const double top = data.depth.front();
-        const double bottom = data.depth.back();
-        const double wild = std::abs(top) > std::abs(bottom) ? top : bottom;
-        if (std::abs(wild) > kDeepestDepth)
-            throw FormatError("a depth of " + formatShortest(wild).toStdString() +
-                              " is not a depth");
-        throw FormatError("depth range too wide to draw: " + formatShortest(top).toStdString() +
-                          " to " + formatShortest(bottom).toStdString());
-    }
+    // The numbers in their shortest form: a depth of 1e300 written out would take 300 digits.
+    if (!data.empty() && !depthRangeDrawable(data.depth.front(), data.depth.back()))
+        throw FormatError("depth range too wide to draw: " +
+                          formatShortest(data.depth.front()).toStdString() + " to " +
+                          formatShortest(data.depth.back()).toStdString());
     // A dip or an azimuth is a finite number, but one so large that its angle in radians is not
     // gives a pole vector of NaN, which smoothing and every plot would carry on.
     for (const PoleVector &pole : data.poleVector)

@@ -34,8 +34,7 @@ bool depthRangeDrawable(double top, double bottom);
 inline constexpr double kDeepestDepth = kLargestTickStep * kMaxDepthTicks;
 
 // Refuses readings, sorted by depth and with their pole vectors, that the displays could not
-// draw: a depth that is not finite, a depth range that depthRangeDrawable refuses (named by its
-// end beyond kDeepestDepth when it has one: "a depth of 1E+300 is not a depth"), a dip or
+// draw: a depth that is not finite, a depth range that depthRangeDrawable refuses, a dip or
 // azimuth whose pole vector is not finite. Throws FormatError, numbers in their shortest form.
 void checkReadingsDrawable(const DipDataSet &data);
 

@@ -4,8 +4,10 @@
 #include "errors.h"
 #include "listreader.h"
 #include "loose.h"
+#include "numberformat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
@@ -226,6 +228,20 @@ bool hasText(const std::optional<QString> &value)
     return value && !value->isEmpty();
 }
 
+// Refuses depths whose range the displays could not draw by naming the one among them that is
+// no depth: in a table of picks that is mostly one wild value (1E+300, a broken export) among
+// the depths of a well, found in the file by its value. Other ranges are left to the checks of
+// every load.
+void checkDepths(const std::vector<double> &depths)
+{
+    const auto [top, bottom] = std::minmax_element(depths.begin(), depths.end());
+    if (top == depths.end() || depthRangeDrawable(*top, *bottom))
+        return;
+    const double wild = std::abs(*top) > std::abs(*bottom) ? *top : *bottom;
+    if (std::abs(wild) > kDeepestDepth)
+        throw FormatError("a depth of " + formatShortest(wild).toStdString() + " is not a depth");
+}
+
 // Puts the numeric qualities of readings into classes on the scale chosen and gives the scale
 // they were read on.
 QualityScale classQualities(DipDataSet &readings, QualityScale chosen)
@@ -393,6 +409,7 @@ DipDataSet importReadings(const LogTable &table, const ImportChoice &choice, Imp
         *tally = counted;
     if (counted.read > kMaxReadings)
         throw FormatError("more than 25000 readings");
+    checkDepths(data.depth);
     const QualityScale scale =
         qualityColumn < 0 ? QualityScale::Automatic : classQualities(data, choice.qualityScale);
     if (tally)
