@@ -15,8 +15,11 @@ namespace {
 int rowLines(const QByteArray &bytes)
 {
     const QString text = QString::fromUtf8(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes);
+    // Lines end at LF, CRLF or CR: a CR that ends a line is one line end with the LF after it.
+    QString ends = text;
+    ends.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     int lines = 0;
-    for (QStringView line : QStringView(text).split(u'\n'))
+    for (QStringView line : QStringView(ends).split(u'\n'))
         lines += line.trimmed().isEmpty() ? 0 : 1;
     return lines - 1;
 }
@@ -34,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // separated by blanks end at ASCII white space only, and may begin with other blanks.)
         fuzz::checkCells(table, bytes.size(), [](QStringView cell) {
             const auto blank = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
-            return !cell.contains(u'\n') &&
+            return !cell.contains(u'\n') && !cell.contains(u'\r') &&
                    (cell.isEmpty() || (!blank(cell.front()) && !blank(cell.back())));
         });
         fuzz::require(table.rowCount() == rowLines(bytes) + (table.headerless ? 1 : 0),

@@ -123,6 +123,7 @@ struct ImportOptions
     std::optional<QStringList> columns; // depth, dip, azimuth and perhaps quality
     std::optional<QString> typeColumn;
     std::optional<QStringList> types;
+    QualityScale qualityScale = QualityScale::Automatic;
 };
 
 // IN, and how to read it: a log table with --import, a dip or project file otherwise.
@@ -138,7 +139,7 @@ const char *const kRenderOptionNames[] = {"format"};
 const char *const kPrintOptionNames[] = {"pages"};
 const char *const kStateOptionNames[] = {"fold",    "window", "quality", "dip",
                                          "azimuth", "smooth", "horizons"};
-const char *const kImportOptionNames[] = {"columns", "type-column", "types"};
+const char *const kImportOptionNames[] = {"columns", "type-column", "types", "quality-scale"};
 // The options that choose which readings pass or what values they show.
 const char *const kFilteringOptionNames[] = {"quality", "dip", "azimuth", "smooth"};
 
@@ -172,8 +173,11 @@ void addBatchOptions(QCommandLineParser &parser)
                         "or blanks. The depth, dip, azimuth, quality and type columns are found "
                         "by their names (DEPT, DPTR, DPAZ, ICCO, DIPTYPE, ...); a column "
                         "missing, or two that look alike, is an error that lists the file's "
-                        "columns. A LAS file's ~Well section gives the well name, location, KB, "
-                        "GL and units.")});
+                        "columns. A LAS value in double quotes is one value, blanks and all "
+                        "(\"Resistive Nodular Event\"). Rows whose dip is not from 0 to 90 or "
+                        "whose azimuth is not from -180 to 360 are left out as out of range. A "
+                        "LAS file's ~Well section gives the well name, location, KB, GL and "
+                        "units.")});
     parser.addOption(
         {QStringLiteral("columns"),
          QStringLiteral("With --import: read the depth, dip and azimuth from these columns, and "
@@ -191,6 +195,14 @@ void addBatchOptions(QCommandLineParser &parser)
                                      "case, for example Bedding,Cross_Bedding (default every "
                                      "pick). Needs a type column."),
                       QStringLiteral("LIST")});
+    parser.addOption(
+        {QStringLiteral("quality-scale"),
+         QStringLiteral("With --import: the scale of a numeric quality column, from its worst "
+                        "value 0 to its best; its quarters are the classes D, C, B and A. auto "
+                        "(the default) reads a column of numbers from 0 to 1 as a 0-1 "
+                        "confidence and others as a dip file's: 0-4 when the largest is at most "
+                        "5, 0-100 when it is above 50."),
+         QStringLiteral("auto|0-1|0-4|0-100"), QStringLiteral("auto")});
     parser.addOption({QStringLiteral("horizons"),
                       QStringLiteral("Read the horizons of the horizon file FILE into the "
                                      "project, in place of IN's."),
@@ -300,6 +312,20 @@ std::optional<ImportOptions> importOptions(const QCommandLineParser &parser)
                             "DEPTH,DIP,AZIMUTH[,QUALITY], for example DEPT,DPTR,DPAZ,ICCO"));
         return std::nullopt;
     }
+    if (parser.isSet(QStringLiteral("quality-scale"))) {
+        const QString name = parser.value(QStringLiteral("quality-scale"));
+        bool known = false;
+        for (QualityScale scale : {QualityScale::Automatic, QualityScale::Unit, QualityScale::Four,
+                                   QualityScale::Hundred})
+            if (name == qualityScaleName(scale)) {
+                options.qualityScale = scale;
+                known = true;
+            }
+        if (!known) {
+            fail(QStringLiteral("--quality-scale takes auto, 0-1, 0-4 or 0-100"));
+            return std::nullopt;
+        }
+    }
     if (parser.isSet(QStringLiteral("type-column"))) {
         options.typeColumn = parser.value(QStringLiteral("type-column")).trimmed();
         if (options.typeColumn->isEmpty()) {
@@ -325,7 +351,7 @@ QString fileColumns(const LogTable &table)
     QStringList names;
     for (const LogTable::Column &column : table.columns)
         names << column.name;
-    return QStringLiteral("The file has the columns %1").arg(names.join(QStringLiteral(", ")));
+    return QStringLiteral("The file has the columns %1").arg(listedNames(names));
 }
 
 // The column called name, in any case. Throws FormatError, with the file's columns, when the
@@ -359,12 +385,12 @@ int guessedColumn(const LogTable &table, const ColumnGuess &guess, ImportRole ro
     QStringList names;
     for (int column : candidates)
         names << table.columns[column].name;
-    throw FormatError(QStringLiteral("the columns %1 %2 look like the %3. %4; %5.")
-                          .arg(sentenceList(names),
-                               names.size() == 2 ? QStringLiteral("both") : QStringLiteral("all"),
-                               importRoleName(role).toLower(), fileColumns(table),
-                               QString::fromLatin1(fix))
-                          .toStdString());
+    throw FormatError(
+        QStringLiteral("the columns %1 %2 look like the %3. %4; %5.")
+            .arg(names.size() > kMostNamesListed ? listedNames(names) : sentenceList(names),
+                 names.size() == 2 ? QStringLiteral("both") : QStringLiteral("all"),
+                 importRoleName(role).toLower(), fileColumns(table), QString::fromLatin1(fix))
+            .toStdString());
 }
 
 const char *const kNameColumns =
@@ -377,6 +403,7 @@ ImportChoice importChoice(const LogTable &table, const ImportOptions &options)
 {
     const ColumnGuess guess = guessColumns(table);
     ImportChoice choice;
+    choice.qualityScale = options.qualityScale;
     ColumnMapping &mapping = choice.mapping;
     // In the order of --columns.
     const ImportRole roles[] = {ImportRole::Depth, ImportRole::Dip, ImportRole::Azimuth,
@@ -429,7 +456,7 @@ ImportChoice importChoice(const LogTable &table, const ImportOptions &options)
             present << QStringLiteral("%1 (%2)").arg(count.type).arg(count.count);
         throw FormatError(
             QStringLiteral("no pick of type %1 in the column %2. The file has the types %3.")
-                .arg(type, table.columns[typeColumn].name, present.join(QStringLiteral(", ")))
+                .arg(type, table.columns[typeColumn].name, listedNames(present))
                 .toStdString());
     }
     choice.keptTypes = kept;
@@ -888,7 +915,8 @@ int runStrativa(int argc, char **argv)
         return 2;
     }
     if (!importing && anySet(parser, kImportOptionNames)) {
-        fail(QStringLiteral("--columns, --type-column and --types go with --import"));
+        fail(QStringLiteral("--columns, --type-column, --types and --quality-scale go with "
+                            "--import"));
         return 2;
     }
     if (!exporting && !rendering && !saving && !printing && !fitting) {

@@ -28,10 +28,9 @@ QString count(int n)
 // The chosen columns stand out in the preview.
 const QColor kChosenColumn(255, 250, 205);
 
-bool looksLikeBedding(const QString &type)
-{
-    return type.contains(QLatin1String("bed"), Qt::CaseInsensitive);
-}
+// The scales of the quality chooser, in the order of QualityScale.
+const char *const kScaleNames[] = {QT_TRANSLATE_NOOP("ImportDialog", "Automatic"), "0\u20131",
+                                   "0\u20134", "0\u2013100"};
 
 // How many of the readings fall into each quality class, and how many have none.
 QString qualitySummary(const DipDataSet &readings)
@@ -67,6 +66,8 @@ QString importSummary(const ImportTally &tally)
         reasons << ImportDialog::tr("%1 with null values").arg(count(tally.nullRows));
     if (tally.nonNumeric > 0)
         reasons << ImportDialog::tr("%1 not numbers").arg(count(tally.nonNumeric));
+    if (tally.outOfRange > 0)
+        reasons << ImportDialog::tr("%1 out of range").arg(count(tally.outOfRange));
     if (tally.otherTypes > 0)
         reasons << ImportDialog::tr("%1 of unchecked types").arg(count(tally.otherTypes));
     if (!reasons.isEmpty())
@@ -100,11 +101,36 @@ ImportDialog::ImportDialog(QWidget *parent) : QDialog(parent)
     auto *form = new QFormLayout(columns);
     const QString captions[kImportRoleCount] = {tr("&Depth:"), tr("D&ip:"), tr("&Azimuth:"),
                                                 tr("&Quality:"), tr("&Type:")};
+    QualityScaleBox = new QComboBox(columns);
+    QualityScaleBox->setObjectName(QStringLiteral("QualityScale"));
+    for (const char *name : kScaleNames)
+        QualityScaleBox->addItem(tr(name));
+    QualityScaleBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    QualityScaleBox->setToolTip(
+        tr("The scale of a numeric quality column, from its worst value 0 to its best. "
+           "Automatic reads a column of numbers from 0 to 1 as a confidence, others on the "
+           "0\u20134 or 0\u2013100 scale of dip files."));
+    connect(QualityScaleBox, &QComboBox::currentIndexChanged, this, &ImportDialog::refreshSummary);
     for (int role = 0; role < kImportRoleCount; ++role) {
         Column[role] = new QComboBox(columns);
         Column[role]->setObjectName(QStringLiteral("Column_%1").arg(role));
         Column[role]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        form->addRow(captions[role], Column[role]);
+        if (ImportRole(role) == ImportRole::Quality) {
+            // The scale beside the column it reads.
+            auto *row = new QHBoxLayout;
+            auto *scaleLabel = new QLabel(tr("Quality &scale:"), columns);
+            scaleLabel->setBuddy(QualityScaleBox);
+            row->addWidget(Column[role]);
+            row->addWidget(scaleLabel);
+            row->addWidget(QualityScaleBox);
+            row->addStretch(1);
+            form->addRow(captions[role], row);
+            // The caption names the combo box of the column, as the other rows' do.
+            if (auto *caption = qobject_cast<QLabel *>(form->labelForField(row)))
+                caption->setBuddy(Column[role]);
+        } else {
+            form->addRow(captions[role], Column[role]);
+        }
         connect(Column[role], &QComboBox::currentIndexChanged, this,
                 [this, role] {
                     if (ImportRole(role) == ImportRole::Type)
@@ -202,9 +228,12 @@ void ImportDialog::setTable(const LogTable &table, const QString &fileName)
                 names << table.columns[std::size_t(column)].name;
             doubts << tr("%1 columns look like the %2: %3; choose one.")
                           .arg(candidates.size() == 2 ? tr("Two") : tr("Several"),
-                               importRoleName(ImportRole(role)).toLower(),
-                               names.join(QStringLiteral(", ")));
+                               importRoleName(ImportRole(role)).toLower(), listedNames(names));
         }
+    }
+    {
+        const QSignalBlocker blocker(QualityScaleBox);
+        QualityScaleBox->setCurrentIndex(int(QualityScale::Automatic));
     }
     GuessLabel->setText(doubts.join(u'\n'));
     GuessLabel->setVisible(!doubts.isEmpty());
@@ -225,7 +254,7 @@ void ImportDialog::fillTypes()
             item->setData(Qt::UserRole, type.type);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Checked);
-            bedding = bedding || looksLikeBedding(type.type);
+            bedding = bedding || recordsBedding(type.type);
         }
     TypeList->setEnabled(TypeList->count() > 0);
     BeddingButton->setEnabled(bedding);
@@ -237,9 +266,8 @@ void ImportDialog::keepBeddingOnly()
         const QSignalBlocker blocker(TypeList);
         for (int i = 0; i < TypeList->count(); ++i) {
             QListWidgetItem *item = TypeList->item(i);
-            item->setCheckState(looksLikeBedding(item->data(Qt::UserRole).toString())
-                                    ? Qt::Checked
-                                    : Qt::Unchecked);
+            item->setCheckState(
+                recordsBedding(item->data(Qt::UserRole).toString()) ? Qt::Checked : Qt::Unchecked);
         }
     }
     refreshSummary();
@@ -250,6 +278,7 @@ ImportChoice ImportDialog::choice() const
     ImportChoice choice;
     for (int role = 0; role < kImportRoleCount; ++role)
         choice.mapping.column[role] = Column[role]->currentIndex() - 1;
+    choice.qualityScale = QualityScale(QualityScaleBox->currentIndex());
     if (choice.mapping[ImportRole::Type] >= 0) {
         QStringList kept;
         for (int i = 0; i < TypeList->count(); ++i)
@@ -267,6 +296,8 @@ void ImportDialog::refreshSummary()
     if (!table_)
         return;
     const ImportChoice chosen = choice();
+    QualityScaleBox->setEnabled(chosen.mapping[ImportRole::Quality] >= 0);
+    QualityScaleBox->setItemText(int(QualityScale::Automatic), tr(kScaleNames[0]));
     for (int column = 0; column < Preview->columnCount(); ++column) {
         const bool used = std::find(chosen.mapping.column.begin(), chosen.mapping.column.end(),
                                     column) != chosen.mapping.column.end();
@@ -289,8 +320,8 @@ void ImportDialog::refreshSummary()
         return;
     }
     // The import itself, as OK will run it: its quality classes show what the numbers of the
-    // quality column become (a 0-1 scale comes out as D), and readings the displays could not
-    // draw are refused here rather than after OK.
+    // quality column become on the scale chosen, and readings the displays could not draw are
+    // refused here rather than after OK.
     ImportTally tally;
     QString text;
     bool importable = false;
@@ -298,6 +329,12 @@ void ImportDialog::refreshSummary()
         const DipDataSet readings = importReadings(*table_, chosen, &tally);
         text = importSummary(tally) + u' ' + qualitySummary(readings);
         importable = true;
+        // Which scale Automatic found, where it found one.
+        if (chosen.qualityScale == QualityScale::Automatic &&
+            tally.qualityScale != QualityScale::Automatic)
+            QualityScaleBox->setItemText(
+                int(QualityScale::Automatic),
+                tr("Automatic (%1)").arg(QString::fromUtf8(kScaleNames[int(tally.qualityScale)])));
     } catch (const std::exception &error) {
         text = importSummary(tally);
         if (tally.read >= 2 && tally.read <= kMaxReadings)

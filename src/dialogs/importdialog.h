@@ -16,8 +16,9 @@ namespace strativa {
 
 // "Import Dips": the columns of a LAS file or delimited table with a preview of its first rows,
 // a chooser for the column of each part of a reading (filled from the columns' names where
-// exactly one column fits), the pick types of the type column to keep, and a line that says what
-// the import will read and skip. OK takes the choice; Cancel, or closing the window, leaves it.
+// exactly one column fits) and for the scale of the quality column, the pick types of the type
+// column to keep, and a line that says what the import will read and skip. OK takes the choice;
+// Cancel, or closing the window, leaves it.
 class ImportDialog : public QDialog
 {
     Q_OBJECT
@@ -39,6 +40,9 @@ public:
     // Depth, Dip, Azimuth, Quality and Type, in the order of ImportRole; item 0 is "(none)",
     // item k + 1 the table's column k.
     std::array<QComboBox *, kImportRoleCount> Column{};
+    // The scale of the quality column's numbers, in the order of QualityScale; Automatic names
+    // the scale it found ("Automatic (0-1)").
+    QComboBox *QualityScaleBox = nullptr;
     QLabel *GuessLabel = nullptr;  // which roles more than one column claims
     QListWidget *TypeList = nullptr; // the types of the type column, checked to be kept
     QPushButton *BeddingButton = nullptr;

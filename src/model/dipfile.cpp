@@ -162,7 +162,7 @@ void putInKeyOrder(std::vector<DepthKey> &keys, DipDataSet &data)
 // system costs a page fault for every page first written. For the same reason the keys go as
 // soon as they are done. Then the shown columns, the quality classes and the pole vectors, and
 // the checks of readDipReadings.
-DipDataSet finishReadings(std::vector<DepthKey> keys, DipDataSet data)
+DipDataSet finishReadings(std::vector<DepthKey> keys, DipDataSet data, bool classQualities = true)
 {
     const int n = int(keys.size()) - 1;
     if (n < 2)
@@ -189,7 +189,8 @@ DipDataSet finishReadings(std::vector<DepthKey> keys, DipDataSet data)
     data.dipShown = data.dipRaw;
     data.azimuthShown = data.azimuthRaw;
     data.resize(data.count()); // sizes the columns still empty
-    setQualityClasses(data);
+    if (classQualities)
+        setQualityClasses(data);
     computePoleVectors(data);
     checkReadingsDrawable(data);
     return data;
@@ -207,7 +208,7 @@ DipDataSet readDipReadings(ListReader &reader)
     return finishReadings(std::move(keys), std::move(data));
 }
 
-DipDataSet orderReadings(DipDataSet inFileOrder)
+DipDataSet orderReadings(DipDataSet inFileOrder, bool classQualities)
 {
     const int n = inFileOrder.count();
     if (n > kMaxReadings)
@@ -216,7 +217,7 @@ DipDataSet orderReadings(DipDataSet inFileOrder)
     for (int i = 0; i < n; ++i)
         keys[std::size_t(i) + 1] = {inFileOrder.depth[std::size_t(i)], i};
     inFileOrder.depth = {};
-    return finishReadings(std::move(keys), std::move(inFileOrder));
+    return finishReadings(std::move(keys), std::move(inFileOrder), classQualities);
 }
 
 bool depthRangeDrawable(double top, double bottom)
@@ -233,6 +234,7 @@ void checkReadingsDrawable(const DipDataSet &data)
     for (double depth : data.depth)
         if (!std::isfinite(depth))
             throw FormatError("a depth that is no finite number");
+    // The numbers in their shortest form: a depth of 1e300 written out would take 300 digits.
     if (!data.empty() && !depthRangeDrawable(data.depth.front(), data.depth.back()))
         throw FormatError(QStringLiteral("depth range too wide to draw: %1 to %2")
                               .arg(data.depth.front(), 0, 'g', 15)
@@ -259,10 +261,10 @@ DipDataSet readDipFile(const QString &path)
     return readDipReadings(reader);
 }
 
-void setQualityClasses(DipDataSet &data)
+double setQualityClasses(DipDataSet &data)
 {
     if (data.empty() || isClassLetter(data.quality[0]))
-        return;
+        return 0;
     try {
         double largest = 0;
         for (const Loose &quality : data.quality)
@@ -273,21 +275,28 @@ void setQualityClasses(DipDataSet &data)
         else if (largest <= 5)
             scale = 4;
         else
-            return; // no scale we know: the numbers stay
-        for (Loose &quality : data.quality) {
-            const double r = quality.toDouble() / scale;
-            if (r > 0.75 && r <= 1)
-                quality = Loose(QStringLiteral("A"));
-            else if (r > 0.5 && r <= 0.75)
-                quality = Loose(QStringLiteral("B"));
-            else if (r > 0.25 && r <= 0.5)
-                quality = Loose(QStringLiteral("C"));
-            else if (r >= 0 && r <= 0.25)
-                quality = Loose(QStringLiteral("D"));
-        }
+            return 0; // no scale we know: the numbers stay
+        for (Loose &quality : data.quality)
+            if (const std::optional<QChar> letter = qualityClassOf(quality.toDouble() / scale))
+                quality = Loose(QString(*letter));
+        return scale;
     } catch (const ConversionError &) {
         // Text among numeric qualities: the classes stay as far as they got.
+        return 0;
     }
+}
+
+std::optional<QChar> qualityClassOf(double r)
+{
+    if (r > 0.75 && r <= 1)
+        return u'A';
+    if (r > 0.5 && r <= 0.75)
+        return u'B';
+    if (r > 0.25 && r <= 0.5)
+        return u'C';
+    if (r >= 0 && r <= 0.25)
+        return u'D';
+    return std::nullopt;
 }
 
 void computePoleVectors(DipDataSet &data)

@@ -2,6 +2,8 @@
 
 #include "project.h"
 
+#include <optional>
+
 class QIODevice;
 
 namespace strativa {
@@ -27,16 +29,21 @@ inline constexpr double kMaxDepthTicks = 10000;
 // before top to the first one at or after bottom, number at most kMaxDepthTicks.
 bool depthRangeDrawable(double top, double bottom);
 
+// The deepest depth, above or below the datum, of a range the displays could draw: beyond it a
+// depth is a mistyped or broken value, not a depth.
+inline constexpr double kDeepestDepth = kLargestTickStep * kMaxDepthTicks;
+
 // Refuses readings, sorted by depth and with their pole vectors, that the displays could not
 // draw: a depth that is not finite, a depth range that depthRangeDrawable refuses, a dip or
-// azimuth whose pole vector is not finite. Throws FormatError.
+// azimuth whose pole vector is not finite. Throws FormatError, numbers in their shortest form.
 void checkReadingsDrawable(const DipDataSet &data);
 
 // Readings gathered in file order by another reader (depth, dipRaw, azimuthRaw and quality
 // filled, the other columns empty) made what readDipReadings makes of a dip file's: sorted by
 // depth in the same way, with the same quality classes, pole vectors and checks. Throws
-// FormatError as readDipReadings does.
-DipDataSet orderReadings(DipDataSet inFileOrder);
+// FormatError as readDipReadings does. With classQualities false the qualities stay as given:
+// a reader that has put them into classes on a scale of its own.
+DipDataSet orderReadings(DipDataSet inFileOrder, bool classQualities = true);
 
 // Opens and reads a dip file; throws IoError when it cannot be opened.
 DipDataSet readDipFile(const QString &path);
@@ -59,7 +66,12 @@ void sortReadingsByDepth(int n, std::vector<DepthKey> &keys);
 // Turns numeric qualities into the classes A to D: on a 0-4 scale when the largest is at most
 // 5, on a 0-100 scale when it is above 50; between the two the numbers stay. A file whose
 // first quality is already a letter is left alone. Stops quietly at a quality that is text.
-void setQualityClasses(DipDataSet &data);
+// Gives the top of the scale the classes were read on (4 or 100), 0 when none.
+double setQualityClasses(DipDataSet &data);
+
+// The class of a quality r on a scale from 0 (worst) to 1 (best), a value divided by the top of
+// its scale: A above 0.75, B above 0.5, C above 0.25, D down to 0; nothing outside 0 to 1.
+std::optional<QChar> qualityClassOf(double r);
 
 // Pole vectors from the raw dips and azimuths.
 void computePoleVectors(DipDataSet &data);

@@ -4,8 +4,10 @@
 #include "errors.h"
 #include "listreader.h"
 #include "loose.h"
+#include "numberformat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
@@ -40,6 +42,12 @@ constexpr RoleName kRoleNames[] = {
     {ImportRole::Azimuth, QLatin1StringView("dipaz")},
     {ImportRole::Azimuth, QLatin1StringView("dipazimuth")},
     {ImportRole::Azimuth, QLatin1StringView("dip_azimuth")},
+    {ImportRole::Azimuth, QLatin1StringView("dip_azi")},
+    {ImportRole::Azimuth, QLatin1StringView("dip_azim")},
+    {ImportRole::Azimuth, QLatin1StringView("dipdir")},
+    {ImportRole::Azimuth, QLatin1StringView("dip_dir")},
+    {ImportRole::Azimuth, QLatin1StringView("dipdirection")},
+    {ImportRole::Azimuth, QLatin1StringView("dip_direction")},
     {ImportRole::Quality, QLatin1StringView("qual")},
     {ImportRole::Quality, QLatin1StringView("quality")},
     {ImportRole::Quality, QLatin1StringView("icco")},
@@ -51,11 +59,18 @@ constexpr RoleName kRoleNames[] = {
     {ImportRole::Type, QLatin1StringView("pick_type")},
 };
 
-// Whether name is candidate alone or followed by a unit.
+// Whether name is candidate alone or followed by a unit; a "_" of the candidate stands for any
+// of the characters that join words.
 bool namedBy(QStringView name, QLatin1StringView candidate)
 {
-    if (!name.startsWith(candidate, Qt::CaseInsensitive))
+    if (name.size() < candidate.size())
         return false;
+    for (qsizetype i = 0; i < candidate.size(); ++i) {
+        const char16_t c = name[i].toLower().unicode();
+        if (candidate[i] == '_' ? c != u'_' && c != u'-' && c != u' '
+                                : c != char16_t(candidate[i].unicode()))
+            return false;
+    }
     if (name.size() == candidate.size())
         return true;
     const QChar next = name[candidate.size()];
@@ -119,7 +134,7 @@ CellValue valueOf(const LogTable &table, QStringView cell, double &value)
     return number ? CellValue::Number : CellValue::Text;
 }
 
-enum class RowFate { Read, Null, NonNumeric, OtherType };
+enum class RowFate { Read, Null, NonNumeric, OutOfRange, OtherType };
 
 // The types a choice keeps, looked up once a row.
 class KeptTypes
@@ -169,7 +184,10 @@ RowFate fateOf(const LogTable &table, const ColumnMapping &mapping, const KeptTy
             return RowFate::Null;
         values.qualityIsNumber = quality == CellValue::Number;
     }
-    return text ? RowFate::NonNumeric : RowFate::Read;
+    if (text)
+        return RowFate::NonNumeric;
+    return dipInRange(values.dip) && azimuthInRange(values.azimuth) ? RowFate::Read
+                                                                    : RowFate::OutOfRange;
 }
 
 // Goes through the rows as choice reads them, calling read with each row that gives a reading
@@ -189,6 +207,7 @@ ImportTally eachRow(const LogTable &table, const ImportChoice &choice, Read read
             break;
         case RowFate::Null: ++tally.nullRows; break;
         case RowFate::NonNumeric: ++tally.nonNumeric; break;
+        case RowFate::OutOfRange: ++tally.outOfRange; break;
         case RowFate::OtherType: ++tally.otherTypes; break;
         }
     }
@@ -207,6 +226,46 @@ void checkMapping(const LogTable &table, const ColumnMapping &mapping)
 bool hasText(const std::optional<QString> &value)
 {
     return value && !value->isEmpty();
+}
+
+// Refuses depths whose range the displays could not draw by naming the one among them that is
+// no depth: in a table of picks that is mostly one wild value (1E+300, a broken export) among
+// the depths of a well, found in the file by its value. Other ranges are left to the checks of
+// every load.
+void checkDepths(const std::vector<double> &depths)
+{
+    const auto [top, bottom] = std::minmax_element(depths.begin(), depths.end());
+    if (top == depths.end() || depthRangeDrawable(*top, *bottom))
+        return;
+    const double wild = std::abs(*top) > std::abs(*bottom) ? *top : *bottom;
+    if (std::abs(wild) > kDeepestDepth)
+        throw FormatError("a depth of " + formatShortest(wild).toStdString() + " is not a depth");
+}
+
+// Puts the numeric qualities of readings into classes on the scale chosen and gives the scale
+// they were read on.
+QualityScale classQualities(DipDataSet &readings, QualityScale chosen)
+{
+    if (chosen == QualityScale::Automatic) {
+        const bool unit =
+            std::all_of(readings.quality.begin(), readings.quality.end(), [](const Loose &quality) {
+                return quality.isNumber() && quality.toDouble() >= 0 && quality.toDouble() <= 1;
+            });
+        if (!unit || readings.empty()) {
+            // The numbers a dip file holds: the same values give the same classes as there.
+            const double top = setQualityClasses(readings);
+            return top == 4     ? QualityScale::Four
+                   : top == 100 ? QualityScale::Hundred
+                                : QualityScale::Automatic;
+        }
+        chosen = QualityScale::Unit;
+    }
+    const double top = chosen == QualityScale::Unit ? 1 : chosen == QualityScale::Four ? 4 : 100;
+    for (Loose &quality : readings.quality)
+        if (quality.isNumber())
+            if (const std::optional<QChar> letter = qualityClassOf(quality.toDouble() / top))
+                quality = Loose(QString(*letter));
+    return chosen;
 }
 
 } // namespace
@@ -230,6 +289,54 @@ std::optional<ImportRole> roleOfColumnName(QStringView name)
     if (!role && name.startsWith(QLatin1StringView("depth"), Qt::CaseInsensitive))
         role = ImportRole::Depth;
     return role;
+}
+
+QString listedNames(const QStringList &names)
+{
+    if (names.size() <= kMostNamesListed)
+        return names.join(QStringLiteral(", "));
+    return names.first(kMostNamesListed).join(QStringLiteral(", ")) +
+           QStringLiteral(", and %1 more").arg(names.size() - kMostNamesListed);
+}
+
+bool recordsBedding(QStringView type)
+{
+    QList<QStringView> words;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= type.size(); ++i)
+        if (i == type.size() || !type[i].isLetterOrNumber()) {
+            if (i > start)
+                words << type.sliced(start, i - start);
+            start = i + 1;
+        }
+    const auto isOneOf = [](QStringView word, std::initializer_list<const char *> names) {
+        return std::any_of(names.begin(), names.end(), [word](const char *name) {
+            return word.compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0;
+        });
+    };
+    if (words.isEmpty() || !isOneOf(words.front(), {"bed", "beds", "bedding", "bedset"}))
+        return false;
+    // "Bedding, cross" or "BED_DEFORMED": the surface is not the bed's as it was laid down.
+    return std::none_of(words.begin(), words.end(), [&isOneOf](QStringView word) {
+        return isOneOf(
+            word, {"cross", "deformed", "disturbed", "convolute", "contorted", "slump", "slumped"});
+    });
+}
+
+QString qualityScaleName(QualityScale scale)
+{
+    static const char *const names[] = {"auto", "0-1", "0-4", "0-100"};
+    return QString::fromLatin1(names[int(scale)]);
+}
+
+bool dipInRange(double dip)
+{
+    return dip >= 0 && dip <= 90;
+}
+
+bool azimuthInRange(double azimuth)
+{
+    return azimuth >= -180 && azimuth <= 360;
 }
 
 QString importRoleName(ImportRole role)
@@ -302,7 +409,12 @@ DipDataSet importReadings(const LogTable &table, const ImportChoice &choice, Imp
         *tally = counted;
     if (counted.read > kMaxReadings)
         throw FormatError("more than 25000 readings");
-    return orderReadings(std::move(data));
+    checkDepths(data.depth);
+    const QualityScale scale =
+        qualityColumn < 0 ? QualityScale::Automatic : classQualities(data, choice.qualityScale);
+    if (tally)
+        tally->qualityScale = scale;
+    return orderReadings(std::move(data), false);
 }
 
 void applyLasWell(const LogTable &table, int depthColumn, WellInfo &well)

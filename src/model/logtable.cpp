@@ -5,6 +5,7 @@
 #include "loose.h"
 
 #include <QByteArrayView>
+#include <QList>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -22,25 +23,27 @@ QString textOf(const QByteArray &bytes)
     return QString::fromUtf8(data);
 }
 
-// The lines of a text one after another, without their line ends (LF or CRLF). A list of all
-// of them would take more memory than the cells of a file of short lines.
+// Where a line of text ends: at LF, CRLF or a lone CR (the line ends of old Macintosh files).
+// The next LF and CR are looked for once each and kept until the lines pass them, so that a file
+// of CR ends alone is not searched to its end for an LF at every line.
+template <typename View>
 class Lines
 {
 public:
-    explicit Lines(QStringView text) : text_(text) {}
+    explicit Lines(View text) : text_(text) {}
 
-    // The next line; false after the last.
-    bool next(QStringView &line)
+    // The next line, without its line end; false after the last.
+    bool next(View &line)
     {
         if (start_ > text_.size())
             return false;
-        qsizetype end = text_.indexOf(u'\n', start_);
-        if (end < 0)
-            end = text_.size();
+        if (lineFeed_ < start_)
+            lineFeed_ = find('\n');
+        if (carriageReturn_ < start_)
+            carriageReturn_ = find('\r');
+        const qsizetype end = std::min(lineFeed_, carriageReturn_);
         line = text_.sliced(start_, end - start_);
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        start_ = end + 1;
+        start_ = end + (end == carriageReturn_ && lineFeed_ == end + 1 ? 2 : 1);
         ++number_;
         return true;
     }
@@ -48,9 +51,21 @@ public:
     qsizetype number() const { return number_; }
 
 private:
-    QStringView text_;
+    qsizetype find(char c) const
+    {
+        qsizetype at;
+        if constexpr (std::is_same_v<View, QStringView>)
+            at = text_.indexOf(QLatin1Char(c), start_);
+        else
+            at = text_.indexOf(c, start_);
+        return at < 0 ? text_.size() : at;
+    }
+
+    View text_;
     qsizetype start_ = 0;
     qsizetype number_ = -1;
+    qsizetype lineFeed_ = -1;
+    qsizetype carriageReturn_ = -1;
 };
 
 std::string lineError(qsizetype line, const QString &what)
@@ -75,15 +90,48 @@ void appendWords(QStringView line, Separator separator, std::vector<QStringView>
     }
 }
 
-// Appends the blank-, tab- or comma-separated values of a line of the ~ASCII section to values.
-void appendDataValues(QStringView line, std::vector<QStringView> &values)
+// Appends the values of a line of the ~ASCII section (line n of the file) to the table and gives
+// their number. Values are separated by blanks, tabs or commas; a value that begins with a double
+// quote is a text up to the next one, which may hold them ("Resistive Nodular Event"), two double
+// quotes inside standing for one. Throws FormatError for a quote without its closing one.
+qsizetype appendDataValues(QStringView line, qsizetype n, LogTable &table, QString &quoted)
 {
     // QChar::isSpace, asked only beyond ASCII.
     const auto separator = [](QChar c) {
         const char16_t u = c.unicode();
         return u == u' ' || u == u',' || (u >= u'\t' && u <= u'\r') || (u > 127 && c.isSpace());
     };
-    appendWords(line, separator, values);
+    qsizetype values = 0;
+    qsizetype i = 0;
+    const qsizetype size = line.size();
+    while (true) {
+        while (i < size && separator(line[i]))
+            ++i;
+        if (i == size)
+            return values;
+        const qsizetype start = i;
+        if (line[i] != u'"') {
+            while (i < size && !separator(line[i]))
+                ++i;
+            table.appendCell(line.sliced(start, i - start));
+        } else {
+            quoted.clear();
+            for (++i;; ++i) {
+                if (i == size)
+                    throw FormatError(lineError(n, QStringLiteral("a double quote not closed")));
+                if (line[i] == u'"' && i + 1 < size && line[i + 1] == u'"')
+                    ++i;
+                else if (line[i] == u'"')
+                    break;
+                quoted += line[i];
+            }
+            // What follows the closing quote up to a separator belongs to the same value.
+            for (++i; i < size && !separator(line[i]); ++i)
+                quoted += line[i];
+            table.appendCell(QStringView(quoted).trimmed());
+        }
+        ++values;
+    }
 }
 
 // "MNEM.UNIT  VALUE : DESCRIPTION": the mnemonic up to the first dot, the unit up to the first
@@ -199,23 +247,24 @@ bool LogTable::isNull(QStringView cell) const
 namespace {
 
 // What a byte of a line of the ~ASCII section is to the fast reading of its values.
-enum ByteKind : unsigned char { Value, Separator, NotAscii };
+enum ByteKind : unsigned char { Value, Separator, Other };
 
 constexpr std::array<ByteKind, 256> kByteKinds = [] {
     std::array<ByteKind, 256> kinds{};
     for (int c = 0; c < 256; ++c)
-        kinds[std::size_t(c)] = c >= 0x80 ? NotAscii
+        kinds[std::size_t(c)] = c >= 0x80 || c == '"'                              ? Other
                                 : c == ' ' || c == ',' || (c >= '\t' && c <= '\r') ? Separator
-                                                                                 : Value;
+                                                                                   : Value;
     return kinds;
 }();
 
 // Appends the values of a line of the ~ASCII section to the table straight from the file's
-// bytes, when the line is plain ASCII and holds values alone, and gives their number; nothing,
-// with nothing appended, for any other line (a blank line, a comment, a section line or one
-// that needs decoding). The data of a log, nearly all of a file, need not be decoded into a
-// text of its own first. The separators are those of appendDataValues. The values' starts and
-// lengths are found first, into spans, so that their text goes into the table in one piece.
+// bytes, when the line is plain ASCII and holds values alone, none in double quotes, and gives
+// their number; nothing, with nothing appended, for any other line (a blank line, a comment, a
+// section line, one with a quoted text or one that needs decoding). The data of a log, nearly all
+// of a file, need not be decoded into a text of its own first. The separators are those of
+// appendDataValues. The values' starts and lengths are found first, into spans, so that their text
+// goes into the table in one piece.
 std::optional<qsizetype> appendAsciiValues(QByteArrayView line, LogTable &table,
                                            std::vector<std::pair<qsizetype, qsizetype>> &spans)
 {
@@ -229,7 +278,7 @@ std::optional<qsizetype> appendAsciiValues(QByteArrayView line, LogTable &table,
         const qsizetype start = i;
         while (i < size && kind(i) == Value)
             ++i;
-        if (i < size && kind(i) == NotAscii)
+        if (i < size && kind(i) == Other)
             return std::nullopt;
         if (i > start)
             spans.emplace_back(start, i - start);
@@ -238,6 +287,19 @@ std::optional<qsizetype> appendAsciiValues(QByteArrayView line, LogTable &table,
         return std::nullopt;
     table.appendLatin1Cells(line, spans);
     return qsizetype(spans.size());
+}
+
+// Refuses the versions of LAS whose data sections this reader does not know. LAS 3.0 keeps
+// dips in sections of their own (~Dip_Definition, ~Dip_Data) with declared delimiters and
+// formats, which a reader of LAS 2.0 would take for curves or skip without a word.
+void checkVersion(const QString &value)
+{
+    bool number = false;
+    const double version = QStringView(value).split(u' ').front().toDouble(&number);
+    if (number && version >= 3)
+        throw FormatError(QStringLiteral("LAS %1 files are not supported")
+                              .arg(version < 4 ? QStringLiteral("3.0") : QString::number(version))
+                              .toStdString());
 }
 
 } // namespace
@@ -262,18 +324,12 @@ LogTable readLasTable(const QByteArray &bytes)
     QStringDecoder toText(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                     QStringDecoder::Flag::ConvertInitialBom);
     QString decoded;
-    std::vector<QStringView> values;
+    QString quoted;
     std::vector<std::pair<qsizetype, qsizetype>> spans;
-    qsizetype n = -1;
-    for (qsizetype start = 0; start <= data.size();) {
-        qsizetype end = data.indexOf('\n', start);
-        if (end < 0)
-            end = data.size();
-        QByteArrayView raw = data.sliced(start, end - start);
-        if (raw.endsWith('\r'))
-            raw.chop(1);
-        start = end + 1;
-        ++n;
+    Lines<QByteArrayView> lines(data);
+    QByteArrayView raw;
+    while (lines.next(raw)) {
+        const qsizetype n = lines.number();
 
         std::optional<qsizetype> lineValues;
         if (section == u'A')
@@ -296,6 +352,8 @@ LogTable readLasTable(const QByteArray &bytes)
                 const LogTable::WellItem item = parseItem(trimmed, nullptr);
                 if (section == u'V' && item.mnemonic == u"WRAP")
                     wrapped = item.value.startsWith(QStringLiteral("YES"), Qt::CaseInsensitive);
+                if (section == u'V' && item.mnemonic == u"VERS")
+                    checkVersion(item.value);
                 if (section == u'W') {
                     if (item.mnemonic == u"NULL") {
                         bool number = false;
@@ -318,16 +376,15 @@ LogTable readLasTable(const QByteArray &bytes)
                 const LogTable::WellItem item = parseItem(trimmed, &description);
                 if (item.mnemonic.isEmpty())
                     throw FormatError(lineError(n, QStringLiteral("a curve without a mnemonic")));
+                if (table.columns.size() == std::size_t(kMaxTableColumns))
+                    throw FormatError(
+                        lineError(n, QStringLiteral("more than %1 curves").arg(kMaxTableColumns)));
                 table.columns.push_back({item.mnemonic, item.unit, description});
                 continue;
             }
             if (section != u'A')
                 continue; // ~Other holds free text
-            values.clear();
-            appendDataValues(trimmed, values);
-            for (QStringView value : values)
-                table.appendCell(value);
-            lineValues = qsizetype(values.size());
+            lineValues = appendDataValues(trimmed, n, table, quoted);
         }
 
         // Wrapped, a row runs over several lines (a new one starts with its depth alone on a
@@ -462,7 +519,7 @@ LogTable readDelimitedTable(const QByteArray &bytes)
     table.nullValue = kLogNullValue;
     const QString text = textOf(bytes);
     table.reserveCells(text.size());
-    Lines lines(text);
+    Lines<QStringView> lines(text);
     QChar delimiter;
     std::vector<QStringView> fields;
     std::vector<QString> quoted;
@@ -475,6 +532,12 @@ LogTable readDelimitedTable(const QByteArray &bytes)
             delimiter = delimiterOf(line);
         delimitedFields(line, delimiter, fields, quoted);
         if (table.columns.empty()) {
+            // Refused before anything is made of them: a header of millions of columns would
+            // take the import dialog minutes and gigabytes to lay out.
+            if (fields.size() > std::size_t(kMaxTableColumns))
+                throw FormatError(lineError(n, QStringLiteral("%1 columns, more than %2")
+                                                   .arg(fields.size())
+                                                   .arg(kMaxTableColumns)));
             // A number is no column's name: a first line that holds one is the first row of a
             // table without a header (a dip file, say), whose columns are numbered.
             table.headerless = std::any_of(fields.begin(), fields.end(), [](QStringView field) {
@@ -509,16 +572,16 @@ LogTable readDelimitedTable(const QByteArray &bytes)
 LogTable readLogTable(QIODevice &device)
 {
     const QByteArray bytes = readWholeDevice(device);
-    qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    QByteArrayView data(bytes);
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data = data.sliced(3);
     // The first line that is neither blank nor a comment decides.
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        const QByteArray line = bytes.mid(start, end - start).trimmed();
+    Lines<QByteArrayView> lines(data);
+    QByteArrayView line;
+    while (lines.next(line)) {
+        line = line.trimmed();
         if (!line.isEmpty() && !line.startsWith('#'))
             return line.startsWith('~') ? readLasTable(bytes) : readDelimitedTable(bytes);
-        start = end + 1;
     }
     throw FormatError("an empty file");
 }

@@ -70,9 +70,17 @@ private:
     std::vector<quint32> cellEnds_;
 };
 
-// Reads a LAS file: the ~Version, ~Well, ~Curve, ~Parameter, ~Other and ~ASCII sections (the
-// first letter after "~" names the section, in any case), wrapped or not, comment lines
-// beginning with "#". Throws FormatError when the file is no LAS file of picks.
+// The most columns a table of picks may have. Files of picks have some dozen; a file of
+// thousands is no table of picks, and laying out its columns for the choice would take the
+// import dialog minutes.
+inline constexpr int kMaxTableColumns = 1000;
+
+// Reads a LAS file of version 1.2 or 2.0: the ~Version, ~Well, ~Curve, ~Parameter, ~Other and
+// ~ASCII sections (the first letter after "~" names the section, in any case), wrapped or not,
+// comment lines beginning with "#", lines ended by LF, CRLF or CR. A value of the ~ASCII
+// section in double quotes is one value, blanks, tabs and commas included, without its quotes.
+// Throws FormatError when the file is no LAS file of picks, has more than kMaxTableColumns
+// curves, or is of version 3.0 or later ("LAS 3.0 files are not supported").
 LogTable readLasTable(const QByteArray &bytes);
 
 // The null value of well logs, written where a log has no value.
@@ -81,8 +89,10 @@ inline constexpr double kLogNullValue = -999.25;
 // Reads delimited text with one header row. The delimiter is the one of tab, semicolon and
 // comma that the header uses most, or blanks when it uses none; fields may be quoted with
 // double quotes. A first line with a number among its fields is no header but the first row,
-// and the columns are numbered. The null value is that of well logs, kLogNullValue. Numbers written with a decimal comma are refused: they would be read as two
-// fields or as text. Throws FormatError.
+// and the columns are numbered. The null value is that of well logs, kLogNullValue. Numbers
+// written with a decimal comma are refused: they would be read as two fields or as text. Lines
+// end at LF, CRLF or CR. Throws FormatError, also for a first line of more than
+// kMaxTableColumns fields.
 LogTable readDelimitedTable(const QByteArray &bytes);
 
 // Reads a device to its end (within the readers' size limit) as a LAS file when its first line

@@ -510,6 +510,75 @@ elseif(CASE STREQUAL "import_errors")
     if(NOT status EQUAL 2 OR NOT err MATCHES "--import goes with --export")
         message(FATAL_ERROR "--import without a batch mode: status ${status}, stderr: ${err}")
     endif()
+elseif(CASE STREQUAL "import_quality")
+    # A confidence of 0 to 1 (ICCO), pick types in quotes that hold blanks, a dip of 120 and
+    # another program's null -999, in a file of CR line ends: the rows out of range are left
+    # out, and 1.0 is class A unless --quality-scale reads the numbers on another scale.
+    string(CONCAT las "~Version\r VERS. 2.0 :\r WRAP. NO :\r~Well\r NULL. -999.25 :\r"
+        "~Curve\r DEPT.M :\r DPTR.DEG :\r DPAZ.DEG :\r ICCO. :\r DIPTYPE. :\r~A\r"
+        "100.5 4.0 35.0 1.0 BEDDING\r"
+        "101.0 5.0 40.0 0.4 \"Bed Boundary\"\r"
+        "101.5 120 45.0 1.0 BEDDING\r"
+        "102.0 6.0 -999 1.0 BEDDING\r"
+        "102.5 30.0 60.0 0.7 \"Resistive Nodular Event\"\r")
+    file(WRITE "${OUT}/confidences.las" "${las}")
+    foreach(case "auto;A,C,B" "0-1;A,C,B" "0-4;D,D,D" "0-100;D,D,D")
+        list(GET case 0 scale)
+        list(GET case 1 classes)
+        string(REPLACE "," ";" classes "${classes}")
+        run(--export --import "${OUT}/confidences.las" "${OUT}/${scale}.txt"
+            --quality-scale ${scale})
+        file(STRINGS "${OUT}/${scale}.txt" rows REGEX "^ 10")
+        set(expected)
+        foreach(row "100.5 +4 +35" "101 +5 +40" "102.5 +30 +60")
+            list(POP_FRONT classes class)
+            list(APPEND expected " ${row} +${class}")
+        endforeach()
+        if(NOT status EQUAL 0 OR NOT rows MATCHES "^${expected}$")
+            message(FATAL_ERROR "--quality-scale ${scale} gave status ${status}: ${rows} ${err}")
+        endif()
+    endforeach()
+    # Only the bedding, a pick type with blanks given as the file writes it.
+    run(--export --import "${OUT}/confidences.las" "${OUT}/bedding.txt"
+        "--types=bedding,Bed Boundary")
+    file(STRINGS "${OUT}/bedding.txt" rows REGEX "^ 10")
+    if(NOT status EQUAL 0 OR NOT rows MATCHES "^ 100.5 [^;]*; 101 [^;]*$")
+        message(FATAL_ERROR "--types with a quoted type gave status ${status}: ${rows} ${err}")
+    endif()
+    run(--export --import "${OUT}/confidences.las" "${OUT}/result" --quality-scale 0-10)
+    if(NOT status EQUAL 2 OR EXISTS "${OUT}/result"
+       OR NOT err MATCHES "--quality-scale takes auto, 0-1, 0-4 or 0-100")
+        message(FATAL_ERROR "--quality-scale 0-10: status ${status}, stderr: ${err}")
+    endif()
+    run(--export "${DATA}/small.dip" "${OUT}/result" --quality-scale 0-1)
+    if(NOT status EQUAL 2 OR NOT err MATCHES "go with --import")
+        message(FATAL_ERROR "--quality-scale without --import: status ${status}, stderr: ${err}")
+    endif()
+
+    # A table of 10,000 columns is refused as its header is read, in one short line.
+    string(REPEAT "Dip," 9999 header)
+    file(WRITE "${OUT}/wide.csv" "${header}Depth\n")
+    run(--export --import "${OUT}/wide.csv" "${OUT}/result")
+    string(LENGTH "${err}" length)
+    if(NOT status EQUAL 1 OR EXISTS "${OUT}/result" OR length GREATER 200 OR NOT err MATCHES
+       "^Cannot read [^\n]*wide.csv: line 1: 10000 columns, more than 1000\n$")
+        message(FATAL_ERROR "a table of 10000 columns: status ${status}, ${length} characters")
+    endif()
+    # Of 1,000 columns, read; a message that names them lists the first 20.
+    string(REPEAT "Dip," 998 header)
+    file(WRITE "${OUT}/broad.csv" "${header}Depth,Azimuth\n")
+    run(--export --import "${OUT}/broad.csv" "${OUT}/result")
+    string(LENGTH "${err}" length)
+    if(NOT status EQUAL 1 OR length GREATER 600 OR NOT err MATCHES
+       "the columns Dip, Dip, [^\n]*Dip, and 978 more all look like the dip. The file has the columns Dip, [^\n]*, and 980 more; name")
+        message(FATAL_ERROR "a table of 1000 columns: status ${status}, stderr: ${err}")
+    endif()
+    # LAS 3.0 is refused by name.
+    file(WRITE "${OUT}/three.las" "~Version\n VERS. 3.0 : CWLS LOG ASCII STANDARD - VERSION 3.0\n")
+    run(--export --import "${OUT}/three.las" "${OUT}/result")
+    if(NOT status EQUAL 1 OR NOT err MATCHES "three.las: LAS 3.0 files are not supported\n$")
+        message(FATAL_ERROR "a LAS 3.0 file: status ${status}, stderr: ${err}")
+    endif()
 elseif(CASE STREQUAL "usage")
     run(--export "${DATA}/small.dip")
     if(NOT status EQUAL 2)

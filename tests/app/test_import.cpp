@@ -126,22 +126,83 @@ TEST_F(ImportTest, ChosenColumnsAndTypesBecomeTheProject)
         EXPECT_EQ(dialog.Column[int(ImportRole::Dip)]->currentIndex(), 0);
         for (int i = 0; i < dialog.TypeList->count(); ++i)
             EXPECT_EQ(dialog.TypeList->item(i)->checkState(), Qt::Checked);
-        // Bedding Only keeps the bedding and the cross-bedding.
+        // Bedding Only keeps the bedding, not the cross-bedding, which would scatter a fold.
         dialog.BeddingButton->click();
         EXPECT_EQ(typeItem(dialog, QStringLiteral("FRACTURE"))->checkState(), Qt::Unchecked);
-        EXPECT_EQ(typeItem(dialog, QStringLiteral("CROSS_BEDDING"))->checkState(), Qt::Checked);
-        // Without a quality column every reading is of class A.
+        EXPECT_EQ(typeItem(dialog, QStringLiteral("CROSS_BEDDING"))->checkState(), Qt::Unchecked);
+        EXPECT_EQ(typeItem(dialog, QStringLiteral("BEDDING"))->checkState(), Qt::Checked);
+        // Without a quality column every reading is of class A, and there is no scale to read.
         dialog.Column[int(ImportRole::Dip)]->setCurrentIndex(2); // DIP
         dialog.Column[int(ImportRole::Quality)]->setCurrentIndex(0);
+        EXPECT_FALSE(dialog.QualityScaleBox->isEnabled());
         EXPECT_EQ(dialog.Summary->text(),
-                  QStringLiteral("4 rows will be read, 1 skipped (1 of unchecked types). Quality "
-                                 "classes: A 4, B 0, C 0, D 0."));
+                  QStringLiteral("3 rows will be read, 2 skipped (2 of unchecked types). Quality "
+                                 "classes: A 3, B 0, C 0, D 0."));
         dialog.OKButton->click();
     });
     EXPECT_EQ(platform.messages.back().text,
               QStringLiteral("Project information has changed.\nSave changes?"));
-    EXPECT_EQ(project.data.dipRaw, (std::vector<double>{2.0, 3.0, 1.0, 4.0}));
+    EXPECT_EQ(project.data.dipRaw, (std::vector<double>{2.0, 3.0, 1.0}));
     EXPECT_EQ(project.data.quality[2], Loose(QStringLiteral("A")));
+}
+
+// Picks graded by a confidence from 0 to 1, types in quotes that hold blanks, and rows whose dip
+// or azimuth is no angle (a dip of 120, another program's null -999).
+const QByteArray kConfidences = "~Version\n VERS. 2.0 :\n WRAP. NO :\n~Well\n NULL. -999.25 :\n"
+                                "~Curve\n DEPT.M :\n DPTR.DEG :\n DPAZ.DEG :\n ICCO. :\n"
+                                " DIPTYPE. :\n~A\n"
+                                "100.5  4.0  35.0  1.0  BEDDING\n"
+                                "101.0  5.0  40.0  1.0  \"Bed Boundary\"\n"
+                                "101.5  6.0  45.0  0.4  BEDDING\n"
+                                "102.0  120  50.0  1.0  BEDDING\n"
+                                "102.5  7.0  -999  1.0  BEDDING\n"
+                                "103.0  30.0 60.0  1.0  \"Resistive Nodular Event\"\n"
+                                "103.5  12.0 70.0  1.0  CROSS_BEDDING\n";
+
+TEST_F(ImportTest, QualityScaleChooserAndRowsOutOfRange)
+{
+    const QString confidences = dir.filePath(QStringLiteral("confidences.las"));
+    QFile file(confidences);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kConfidences);
+    file.close();
+
+    importWith(confidences, [](ImportDialog &dialog) {
+        EXPECT_EQ(dialog.Preview->item(5, 4)->text(), QStringLiteral("Resistive Nodular Event"));
+        EXPECT_EQ(typeItem(dialog, QStringLiteral("Resistive Nodular Event"))->text(),
+                  QStringLiteral("Resistive Nodular Event (1)"));
+        // Automatic finds the 0-1 scale: 1.0 is the best class, not the worst.
+        EXPECT_TRUE(dialog.QualityScaleBox->isEnabled());
+        EXPECT_EQ(dialog.QualityScaleBox->currentText(), QStringLiteral("Automatic (0\u20131)"));
+        EXPECT_EQ(dialog.Summary->text(),
+                  QStringLiteral("5 rows will be read, 2 skipped (2 out of range). Quality "
+                                 "classes: A 4, B 0, C 1, D 0."));
+        dialog.BeddingButton->click();
+        EXPECT_EQ(typeItem(dialog, QStringLiteral("Bed Boundary"))->checkState(), Qt::Checked);
+        EXPECT_EQ(typeItem(dialog, QStringLiteral("Resistive Nodular Event"))->checkState(),
+                  Qt::Unchecked);
+        EXPECT_EQ(dialog.Summary->text(),
+                  QStringLiteral("3 rows will be read, 4 skipped (2 out of range, 2 of unchecked "
+                                 "types). Quality classes: A 2, B 0, C 1, D 0."));
+        // On the 0-4 scale of a dip file the same numbers are the worst class.
+        dialog.QualityScaleBox->setCurrentIndex(int(QualityScale::Four));
+        EXPECT_EQ(dialog.QualityScaleBox->itemText(0), QStringLiteral("Automatic"));
+        EXPECT_EQ(dialog.Summary->text(),
+                  QStringLiteral("3 rows will be read, 4 skipped (2 out of range, 2 of unchecked "
+                                 "types). Quality classes: A 0, B 0, C 0, D 3."));
+        dialog.QualityScaleBox->setCurrentIndex(int(QualityScale::Unit));
+        dialog.OKButton->click();
+    });
+    EXPECT_EQ(project.data.depth, (std::vector<double>{100.5, 101.0, 101.5}));
+    EXPECT_EQ(project.data.quality,
+              (std::vector<Loose>{QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("C")}));
+
+    // The next file starts from Automatic again.
+    platform.messageAnswers.push_back(Answer::No);
+    importWith(confidences, [](ImportDialog &dialog) {
+        EXPECT_EQ(dialog.QualityScaleBox->currentIndex(), int(QualityScale::Automatic));
+        dialog.CancelButton->click();
+    });
 }
 
 TEST_F(ImportTest, CancelAndRefusedFilesLeaveTheOpenProjectAsItWas)

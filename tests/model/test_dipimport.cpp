@@ -44,8 +44,12 @@ TEST(DipImport, ColumnNamesSayWhatTheyHold)
         {"DIPM", R::Dip},              {"dip_deg", R::Dip},         {"Dip [deg]", R::Dip},
         {"dipazimuth_deg", R::Azimuth}, {"dip_azimuth", R::Azimuth}, {"DPAZ", R::Azimuth},
         {"Azimuth", R::Azimuth},       {"AZI", R::Azimuth},         {"dipaz.deg", R::Azimuth},
+        {"Dip Azimuth", R::Azimuth},   {"Dip Direction", R::Azimuth}, {"DIPDIR", R::Azimuth},
+        {"Dip_Dir", R::Azimuth},       {"Dip Azi", R::Azimuth},     {"dip-azimuth", R::Azimuth},
+        {"Dip Direction (deg)", R::Azimuth},
         {"ICCO", R::Quality},          {"Q", R::Quality},           {"Quality", R::Quality},
         {"type", R::Type},             {"DIPTYPE", R::Type},        {"pick_type", R::Type},
+        {"Dip Type", R::Type},         {"Pick Type", R::Type},
         {"DIPCODE", std::nullopt},     {"DEVI", std::nullopt},      {"DIPPER", std::nullopt},
         {"AZIMUTHAL", std::nullopt},   {"HAZI", std::nullopt},      {"MDT", std::nullopt},
     };
@@ -104,6 +108,93 @@ TEST(DipImport, TallyAndReadingsSkipNullsTextAndUncheckedTypes)
     EXPECT_EQ(qualities(importReadings(t, choice)), std::vector<QString>(5, "A"));
 }
 
+TEST(DipImport, QualityColumnsAreReadOnTheirScale)
+{
+    // A confidence of 0 to 1, read as such by Automatic: all 1.0 is all A; a spread takes the
+    // same quarters as the 0-4 and 0-100 scales. Chosen, a scale reads the same numbers on it,
+    // and numbers beyond its top stay numbers.
+    const QStringList best = {"1.0", "1.0", "1.0"};
+    const QStringList spread = {"0.1", "0.25", "0.3", "0.5", "0.6", "0.75", "0.8", "0.95"};
+    const QStringList fours = {"4", "3", "1", "0"};
+    using S = QualityScale;
+    const struct
+    {
+        QStringList values;
+        QualityScale chosen;
+        std::vector<QString> classes; // in file order: the depths ascend
+        QualityScale readOn;
+    } cases[] = {
+        {best, S::Automatic, {"A", "A", "A"}, S::Unit},
+        {spread, S::Automatic, {"D", "D", "C", "C", "B", "B", "A", "A"}, S::Unit},
+        {spread, S::Unit, {"D", "D", "C", "C", "B", "B", "A", "A"}, S::Unit},
+        {best, S::Four, {"D", "D", "D"}, S::Four},
+        {fours, S::Automatic, {"A", "B", "D", "D"}, S::Four},
+        {fours, S::Unit, {"4", "3", "A", "D"}, S::Unit},
+        {{"90", "60", "20"}, S::Automatic, {"A", "B", "D"}, S::Hundred},
+        {{"90", "60", "20"}, S::Four, {"90", "60", "20"}, S::Four},
+        {{"20", "10"}, S::Automatic, {"20", "10"}, S::Automatic}, // on no scale
+        {{"0.5", "A"}, S::Automatic, {".5", "A"}, S::Automatic},  // text among them
+        {{"0.5", "A"}, S::Unit, {"C", "A"}, S::Unit},
+    };
+    for (const auto &c : cases) {
+        LogTable t = table({"DEPT", "DPTR", "DPAZ", "ICCO"});
+        for (int i = 0; i < c.values.size(); ++i) {
+            const QString depth = QString::number(100 + i);
+            const QStringView cells[] = {depth, u"10", u"20", c.values[i]};
+            t.appendRow(cells);
+        }
+        const ImportChoice choice{guessColumns(t).mapping, {}, c.chosen};
+        ImportTally tally;
+        const DipDataSet data = importReadings(t, choice, &tally);
+        EXPECT_EQ(qualities(data), c.classes) << c.values.join(u' ').toStdString();
+        EXPECT_EQ(tally.qualityScale, c.readOn) << c.values.join(u' ').toStdString();
+    }
+}
+
+TEST(DipImport, RowsWhoseDipOrAzimuthIsNoAngleAreLeftOut)
+{
+    // Another program's null (-999 in a file whose NULL is -999.25), a dip of 120, an azimuth
+    // of 1.2e29; the ends of the ranges and azimuths of -180 to 180 are angles.
+    LogTable t = table({"DEPT", "DPTR", "DPAZ"}, {{"100", "-999", "20"},
+                                                  {"101", "120", "20"},
+                                                  {"102", "10", "1.2e29"},
+                                                  {"103", "10", "-999"},
+                                                  {"104", "-0.5", "20"},
+                                                  {"105", "0", "360"},
+                                                  {"106", "90", "-180"},
+                                                  {"107", "12", "-45"}});
+    t.nullValue = -999.25;
+    const ImportChoice choice{guessColumns(t).mapping, {}};
+    const ImportTally tally = tallyImport(t, choice);
+    EXPECT_EQ(tally.read, 3);
+    EXPECT_EQ(tally.outOfRange, 5);
+    EXPECT_EQ(tally.skipped(), 5);
+    const DipDataSet data = importReadings(t, choice);
+    EXPECT_EQ(data.depth, (std::vector<double>{105, 106, 107}));
+    EXPECT_EQ(data.azimuthRaw, (std::vector<double>{360, -180, -45}));
+}
+
+TEST(DipImport, BeddingTypesAreTheSurfacesOfBeds)
+{
+    for (const char *type : {"BEDDING", "BED", "BED_BOUNDARY", "BEDDING_PLANE", "Bed Boundary",
+                             "bedding", "Bedset-Surface"})
+        EXPECT_TRUE(recordsBedding(QString::fromUtf8(type))) << type;
+    for (const char *type :
+         {"CROSS_BEDDING", "DEFORMED_BED_BOUND", "Cross-bedding", "CROSSBED", "BEDDING_CONVOLUTE",
+          "Slumped bed", "EMBEDDED_CLAST", "BREAKOUT", "Resistive Nodular Event", ""})
+        EXPECT_FALSE(recordsBedding(QString::fromUtf8(type))) << type;
+}
+
+TEST(DipImport, NamesListedForAMessageAreFew)
+{
+    QStringList names;
+    for (int i = 1; i <= 1000; ++i)
+        names << QStringLiteral("C%1").arg(i);
+    EXPECT_EQ(listedNames(names.first(3)), QStringLiteral("C1, C2, C3"));
+    EXPECT_EQ(listedNames(names),
+              names.first(kMostNamesListed).join(QStringLiteral(", ")) + ", and 980 more");
+}
+
 TEST(DipImport, CellsAreNumbersAsTheFileWritesThem)
 {
     // The null value compared as a number, numbers in any form parseNumber reads, and what only
@@ -154,6 +245,16 @@ TEST(DipImport, RefusesWhatCannotBeAProject)
     const LogTable one = table({"Depth", "Dip", "Azimuth"}, {{"1000", "10", "20"}});
     EXPECT_THROW(importReadings(one, {guessColumns(one).mapping, {}}), FormatError);
     EXPECT_THROW(importReadings(one, {ColumnMapping{}, {}}), FormatError); // nothing chosen
+
+    // A depth too large to be one is named in short, not in 300 digits.
+    const LogTable wild = table({"Depth", "Dip", "Azimuth"},
+                                {{"1000", "10", "20"}, {"1e300", "10", "20"}, {"1001", "1", "2"}});
+    try {
+        importReadings(wild, {guessColumns(wild).mapping, {}});
+        ADD_FAILURE() << "a depth of 1e300 imported";
+    } catch (const FormatError &error) {
+        EXPECT_STREQ(error.what(), "a depth of 1E+300 is not a depth");
+    }
 
     LogTable many = table({"Depth", "Dip", "Azimuth"});
     for (int i = 0; i <= kMaxReadings; ++i) {

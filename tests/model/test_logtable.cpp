@@ -88,6 +88,7 @@ TEST(LogTable, RefusesWhatIsNoTableOfPicks)
         "DEPT DIP\n~V\n",                                                       // text first
         "Depth;Dip;Azimuth\n1000;12,5;245\n",                                   // decimal comma
         "Depth,Dip,Azimuth\n1000,12\n",                                         // a field short
+        "~V\n VERS. 2.0 :\n~C\n DEPT.M :\n DIPTYPE. :\n~A\n100 \"BED\n",        // quote open
         "\n\n",                                                                 // nothing
     };
     for (const QByteArray &bytes : cases) {
@@ -95,6 +96,96 @@ TEST(LogTable, RefusesWhatIsNoTableOfPicks)
         buffer.setData(bytes);
         EXPECT_THROW(readLogTable(buffer), FormatError) << bytes.toStdString();
     }
+}
+
+TEST(LogTable, QuotedLasValuesAreOneValueEach)
+{
+    // A pick type with blanks, one with a comma and a tab, a doubled quote, an empty text, and
+    // a line beyond ASCII, which is read apart from the plain ones.
+    const LogTable table =
+        readLasTable("~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n NULL. -999.25 :\n"
+                     "~C\n DEPT.M :\n DPAZ.deg :\n DPTR.deg :\n ICCO. :\n TYPE. :\n~A\n"
+                     "74.4894  353.5862  9.656075  20  \"Resistive Nodular Event\"\n"
+                     "75.1,12.5,3.25,20,\"Bed, \tboundary \"\n"
+                     "\"76.0\" 12 4 20 \"say \"\"bed\"\"\"\n"
+                     "77.0 12 4 20 \"\"\n"
+                     "78.0 12 4 20 \"Lamin\xC3\xA9 bed\"\n");
+    ASSERT_EQ(table.rowCount(), 5);
+    EXPECT_EQ(table.row(0), (std::vector<QString>{"74.4894", "353.5862", "9.656075", "20",
+                                                  "Resistive Nodular Event"}));
+    EXPECT_EQ(table.cell(1, 4), QStringLiteral("Bed, \tboundary"));
+    EXPECT_EQ(table.cell(2, 0), QStringLiteral("76.0"));
+    EXPECT_EQ(table.cell(2, 4), QStringLiteral("say \"bed\""));
+    EXPECT_TRUE(table.isNull(table.cell(3, 4)));
+    EXPECT_EQ(table.cell(4, 4), QStringLiteral("Lamin\u00e9 bed"));
+
+    // One value still: the quotes make no row longer than its curves, and a refusal names the
+    // line of a row that is.
+    try {
+        readLasTable("~V\n VERS. 2.0 :\n~C\n DEPT.M :\n TYPE. :\n~A\n1 \"A B\"\n2 A B\n");
+        ADD_FAILURE() << "a row of three values for two curves read";
+    } catch (const FormatError &error) {
+        EXPECT_STREQ(error.what(), "line 8: 3 values for 2 curves");
+    }
+}
+
+TEST(LogTable, LinesEndAtLineFeedsCarriageReturnsOrBoth)
+{
+    const QByteArray las = "# picks\n~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n WELL. ACME 7 :\n"
+                           "~C\n DEPT.M :\n DIP.deg :\n AZI.deg :\n~A\n100 5 7\n101 6 8\n";
+    const QByteArray csv = "Depth,Dip,Azimuth\n100,5,7\n\n101,6,8\n";
+    for (const QByteArray &bytes : {las, csv}) {
+        QByteArray carriageReturns = bytes;
+        carriageReturns.replace('\n', '\r');
+        QByteArray both = bytes;
+        both.replace("\n", "\r\n");
+        for (const QByteArray &ends : {bytes, carriageReturns, both}) {
+            QBuffer buffer;
+            buffer.setData(ends);
+            const LogTable table = readLogTable(buffer);
+            EXPECT_EQ(table.kind, bytes == las ? LogTable::Kind::Las : LogTable::Kind::Delimited);
+            ASSERT_EQ(table.rowCount(), 2) << ends.toStdString();
+            EXPECT_EQ(table.row(1), (std::vector<QString>{"101", "6", "8"}));
+            EXPECT_EQ(table.columns[2].name,
+                      bytes == las ? QStringLiteral("AZI") : QStringLiteral("Azimuth"));
+        }
+    }
+}
+
+TEST(LogTable, RefusalsSayWhatIsWrongInShort)
+{
+    QByteArray manyColumns;
+    for (int i = 0; i <= kMaxTableColumns; ++i)
+        manyColumns += (i > 0 ? "," : "") + QByteArray::number(i) + "x";
+    QByteArray manyCurves = "~V\n VERS. 2.0 :\n~C\n";
+    for (int i = 0; i <= kMaxTableColumns; ++i)
+        manyCurves += " C" + QByteArray::number(i) + ". :\n";
+    const struct
+    {
+        QByteArray bytes;
+        const char *message;
+    } cases[] = {
+        {"~Version\n VERS.  3.0 : CWLS LOG ASCII STANDARD - VERSION 3.0\n WRAP. NO :\n"
+         " DLM . COMMA :\n~Well\n~Log_Definition\n DEPT.M :\n~Log_Data | Log_Definition\n1\n",
+         "LAS 3.0 files are not supported"},
+        {manyColumns + "\n", "line 1: 1001 columns, more than 1000"},
+        {manyCurves, "line 1004: more than 1000 curves"},
+        {"~V\n VERS. 2.0 :\n~C\n DEPT.M :\n TYPE. :\n~A\n1 \"BED\n",
+         "line 7: a double quote not closed"},
+    };
+    for (const auto &c : cases) {
+        QBuffer buffer;
+        buffer.setData(c.bytes);
+        try {
+            readLogTable(buffer);
+            ADD_FAILURE() << c.message;
+        } catch (const FormatError &error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+    // As many columns as a table may have are read.
+    manyColumns.truncate(manyColumns.lastIndexOf(','));
+    EXPECT_EQ(readDelimitedTable(manyColumns + "\n").columns.size(), std::size_t(kMaxTableColumns));
 }
 
 TEST(LogTable, ReadsDelimitedTextByItsHeader)

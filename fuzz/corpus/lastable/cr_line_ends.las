@@ -1,0 +1,1 @@
+# picks written on an old Macintosh~V VERS. 1.2 : WRAP. YES :~W NULL. -9999 :~C DEPTH.FT : DIP.DEG : DIP AZIMUTH.DEG : QUAL. :~A1000.0 12.5 245.0 1.01000.5 -9999 250.0 0.51001.0 9 360 0.25
