@@ -140,8 +140,7 @@ QByteArray readWholeDevice(QIODevice &device, qsizetype maxBytes)
     while (device.isSequential() || !device.atEnd()) {
         const qsizetype read = data.size();
         const qint64 left = device.isSequential() ? kPiece : device.size() - device.pos();
-        const qint64 wanted =
-            std::min<qint64>(std::max<qint64>(left, 1), maxBytes + 1 - read);
+        const qint64 wanted = std::min<qint64>(std::max<qint64>(left, 1), maxBytes + 1 - read);
         if (wanted <= 0)
             break;
         data.resize(read + qsizetype(wanted));

@@ -210,7 +210,8 @@ TEST(HorizonFile, AnAcceptedFileWrittenReadsBackTheSame)
         "1210          Heebner Shale\r\n1281          Lansing, upper\r\n",
         "12.7 Top\n-0.4\tBase  \r\n",
         "12,,comma first\r\n13 , \"quoted\" name\r\n",
-        "\xEF\xBB\xBF" "1e3 exponent\r\n3.4e38 deepest\r\n",
+        "\xEF\xBB\xBF"
+        "1e3 exponent\r\n3.4e38 deepest\r\n",
         "100  caf\xE9 in Latin-1\r\n",
     };
     for (const char *file : files) {
