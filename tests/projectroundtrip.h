@@ -17,11 +17,19 @@
 namespace strativa::roundtrip {
 
 // Two values alike as the file keeps them: numbers (or numeric texts) that the file writes with
-// the same 15 digits, or the same text.
+// the same 15 digits, a zero of either sign being zero (the settings kept as integers have no
+// negative zero), or the same text.
+//
+// The very largest doubles, beyond what 15 digits can say and read back, are saved as the
+// largest that they can.
 inline bool sameValue(const Loose &a, const Loose &b)
 {
+    const auto written = [](double value) {
+        constexpr double kLargestWritten = 1.79769313486231e308;
+        return formatShortest(std::clamp(value, -kLargestWritten, kLargestWritten) + 0.0);
+    };
     if (a.isNumeric() && b.isNumeric())
-        return formatShortest(a.toDouble()) == formatShortest(b.toDouble());
+        return written(a.toDouble()) == written(b.toDouble());
     return a.isText() && b.isText() && a.text() == b.text();
 }
 

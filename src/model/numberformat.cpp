@@ -73,11 +73,6 @@ char *writeShortest(char *out, double value)
 {
     if (char *const end = writeShortDecimal(out, value))
         return end;
-    // Fifteen digits of the very largest doubles round up past the largest double, a number no
-    // reader takes back; those few are written as the largest fifteen digits can say.
-    constexpr double kLargestWritten = 1.79769313486231e308;
-    if (std::isfinite(value) && std::fabs(value) > kLargestWritten)
-        value = std::copysign(kLargestWritten, value);
     // std::to_chars rounds exactly as %.15G does and drops trailing zeros the same way, but
     // without printf's format parsing and locale look-ups, which took most of a text export.
     char *end =

@@ -19,6 +19,17 @@ namespace {
 
 // --- writing ---------------------------------------------------------------------------------
 
+// A number of the file. Fifteen digits of the very largest doubles round up past the largest
+// double, a number no reader takes back: those few are written as the largest that fifteen
+// digits can say.
+void writeNumber(PrintZoneWriter &out, double value)
+{
+    constexpr double kLargestWritten = 1.79769313486231e308;
+    if (std::isfinite(value) && std::fabs(value) > kLargestWritten)
+        value = std::copysign(kLargestWritten, value);
+    out.number(value);
+}
+
 void writeFlag(PrintZoneWriter &out, bool value)
 {
     out.number(value ? -1 : 0); // the files keep True as -1
@@ -76,7 +87,7 @@ void writeTextField(PrintZoneWriter &out, const QString &value, bool preferQuote
 void writeLooseSetting(PrintZoneWriter &out, const Loose &value, bool moreOnLine)
 {
     if (value.isNumeric() && std::isfinite(value.toDouble()))
-        out.number(value.toDouble());
+        writeNumber(out, value.toDouble());
     else
         writeTextField(out, value.toString(), true, moreOnLine);
 }
@@ -85,7 +96,7 @@ void writeLooseSetting(PrintZoneWriter &out, const Loose &value, bool moreOnLine
 // begins with (0 for none), as a text that is no number would refuse the whole file.
 void writeNumberSetting(PrintZoneWriter &out, const Loose &value)
 {
-    out.number(value.isNumeric() ? value.toDouble() : value.leadingNumber());
+    writeNumber(out, value.isNumeric() ? value.toDouble() : value.leadingNumber());
 }
 
 // Whether a name read back as one field would come back otherwise: a comma would end it, a
@@ -104,7 +115,7 @@ bool needsQuotes(const QString &name)
 void writeLineValue(PrintZoneWriter &out, const Loose &value)
 {
     if (value.isNumber())
-        out.number(value.toDouble());
+        writeNumber(out, value.toDouble());
     else
         out.text(carriable(value.text()));
     out.endLine();
@@ -151,7 +162,7 @@ void writeZoned(PrintZoneWriter &out, const Range &values, Write write, bool tra
     out.endLine();
 }
 
-void writeNumber(PrintZoneWriter &out, const Loose &value, bool)
+void writeNumberField(PrintZoneWriter &out, const Loose &value, bool)
 {
     writeNumberSetting(out, value);
 }
@@ -178,7 +189,7 @@ void writeState(PrintZoneWriter &out, const Interpretation &state, bool withWind
         out, state.qualityChecks,
         [](PrintZoneWriter &w, int check, bool) { w.number(std::clamp(check, -32768, 32767)); },
         true);
-    writeZoned(out, state.filterTexts, writeNumber, true);
+    writeZoned(out, state.filterTexts, writeNumberField, true);
     const Loose settings[] = {state.showCurves ? -1 : 0,
                               state.curveWidth,
                               state.symbolType,
@@ -189,10 +200,10 @@ void writeState(PrintZoneWriter &out, const Interpretation &state, bool withWind
                               state.tdipLimit,
                               state.binCount,
                               state.zoneCount};
-    writeZoned(out, settings, writeNumber, false);
-    writeZoned(out, state.zoneColor, writeNumber, true);
+    writeZoned(out, settings, writeNumberField, false);
+    writeZoned(out, state.zoneColor, writeNumberField, true);
     const int zoneCount = std::clamp(toInt16(state.zoneCount), 0, kMaxZones);
-    writeZoned(out, std::span(state.boundary).subspan(1, zoneCount), writeNumber, true);
+    writeZoned(out, std::span(state.boundary).subspan(1, zoneCount), writeNumberField, true);
 }
 
 // --- reading ---------------------------------------------------------------------------------
