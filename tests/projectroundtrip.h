@@ -54,19 +54,24 @@ inline std::string stateDifference(const Interpretation &a, const Interpretation
         {&a.fold.longitudinal, &b.fold.longitudinal},
         {&a.fold.plunge, &b.fold.plunge},
         {&a.fold.vertex, &b.fold.vertex},
-        {&a.curveWidth, &b.curveWidth},
         {&a.symbolType, &b.symbolType},
-        {&a.tangentLimit, &b.tangentLimit},
-        {&a.dvaLimit, &b.dvaLimit},
-        {&a.dadLimit, &b.dadLimit},
-        {&a.ldipLimit, &b.ldipLimit},
-        {&a.tdipLimit, &b.tdipLimit},
         {&a.binCount, &b.binCount},
         {&a.zoneCount, &b.zoneCount},
     };
     for (const auto &[first, second] : values)
         if (!sameValue(*first, *second))
             return "setting " + first->toString().toStdString() + " became " +
+                   second->toString().toStdString();
+    // The width and the limits are put in force as 16-bit integers, and the settings in force
+    // are saved as such: a limit of .6 read is the limit of 1 saved.
+    const std::pair<const Loose *, const Loose *> integers[] = {
+        {&a.curveWidth, &b.curveWidth}, {&a.tangentLimit, &b.tangentLimit},
+        {&a.dvaLimit, &b.dvaLimit},     {&a.dadLimit, &b.dadLimit},
+        {&a.ldipLimit, &b.ldipLimit},   {&a.tdipLimit, &b.tdipLimit},
+    };
+    for (const auto &[first, second] : integers)
+        if (toInt16(*first) != toInt16(*second))
+            return "width or limit " + first->toString().toStdString() + " became " +
                    second->toString().toStdString();
     if (a.showHorizons != b.showHorizons || a.showTadpoles != b.showTadpoles ||
         a.showCurves != b.showCurves || a.qualityChecks != b.qualityChecks)

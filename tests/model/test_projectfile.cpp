@@ -501,6 +501,8 @@ TEST(ProjectFile, AnAcceptedFileSavedReadsBackTheSame)
          replaced(" 2.5           60", "\"2.5\",        6E1")},
         {"symbol size in twips beyond the largest symbol",
          replaced("-1             3             5", "-1             3             100")},
+        {"a tangent limit with a fraction",
+         replaced("-1             3             5             30", "-1 3 5 .6")},
         {"many digits", replaced(" 1275          .5", " 1275.0000000000001 .50000000000000001")},
         {"a boundary at the largest double",
          replaced(" 1233.33333333333 ", " 1.7976931348623157e308 ")},
