@@ -1,5 +1,6 @@
-// Open Project on bytes of any kind: the file read in full, its filter applied, put in force, and
-// every interpretation in it retrieved. An input in the current layout is also read as the older
+// Open Project on bytes of any kind: the file read in full, saved and read again (the same
+// project, the same bytes a second time), its filter applied, put in force, and every
+// interpretation in it retrieved. An input in the current layout is also read as the older
 // layout (its tag changed), so that both layouts are fuzzed from every seed.
 
 #include "fuzzcheck.h"
@@ -8,6 +9,7 @@
 #include "model/interpretations.h"
 #include "model/listreader.h"
 #include "model/projectfile.h"
+#include "projectroundtrip.h"
 
 #include <QBuffer>
 
@@ -45,6 +47,9 @@ void open(QByteArray bytes)
         for (const Horizon &horizon : file.horizons)
             fuzz::require(horizon.depth.isNumber() && fuzz::finite(horizon.depth.toDouble()),
                           "a horizon depth not a finite number");
+        // What the reader accepted, a save must write so that it opens as the same project.
+        if (const std::string difference = roundtrip::saveDifference(file); !difference.empty())
+            fuzz::finding("a save of an accepted project", difference.c_str());
 
         applyDataFilter(file.data, interpretationFilter(file.currentState));
         Project project;

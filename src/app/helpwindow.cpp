@@ -1,12 +1,12 @@
 #include "helpwindow.h"
 
 #include "model/appinfo.h"
+#include "model/helpsearch.h"
 
 #include <QFile>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -147,22 +147,21 @@ void HelpWindow::loadContents(const QString &helpFile)
         return;
     helpFile_ = helpFile;
     contents_->clear();
-    QFile file(helpFile);
-    if (helpFile.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (helpFile.isEmpty())
         return;
-    const QString text = QString::fromUtf8(file.readAll());
-    // <h1 id="topic1">Contents</h1>, <h2 id="topic7">Opening a project</h2>, ...
-    static const QRegularExpression heading(
-        QStringLiteral(R"re(<h([12])\s+id="(topic\d+)"[^>]*>(.*?)</h\1>)re"),
-        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    QFile file(helpFile);
+    std::vector<HelpTopic> topics;
+    try {
+        topics = readHelpTopics(file);
+    } catch (const std::runtime_error &) {
+        return; // a guide that cannot be read, or is too large to be one, shows as no guide
+    }
     QUrl url = QUrl::fromLocalFile(helpFile);
-    for (auto it = heading.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
+    for (const HelpTopic &topic : topics) {
         QTextDocument plain;
-        plain.setHtml(match.captured(3).remove(tags));
+        plain.setHtml(topic.titleHtml);
         auto *item = new QListWidgetItem(plain.toPlainText().simplified(), contents_);
-        url.setFragment(match.captured(2));
+        url.setFragment(topic.id);
         item->setData(Qt::UserRole, url);
     }
 }

@@ -72,7 +72,12 @@ void writeHorizonFile(PrintZoneWriter &out, const std::vector<Horizon> &horizons
     for (const Horizon &horizon : horizons) {
         out.text(formatPattern(horizon.depth.toDouble(), u"####0"));
         out.nextZone();
-        out.text(horizon.name.toString());
+        // The reader takes one comma after the depth as its separator: a name that begins with
+        // a comma keeps it behind one more.
+        const QString name = horizon.name.toString();
+        if (name.startsWith(u','))
+            out.raw(",");
+        out.text(name);
         out.endLine();
     }
 }

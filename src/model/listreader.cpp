@@ -117,15 +117,20 @@ ListReader ListReader::fromDevice(QIODevice &device)
 
 QByteArray readWholeDevice(QIODevice &device)
 {
+    return readWholeDevice(device, ListReader::kMaxFileBytes);
+}
+
+QByteArray readWholeDevice(QIODevice &device, qsizetype maxBytes)
+{
     if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
         throw IoError("cannot open: " + device.errorString().toStdString());
-    const auto tooLarge = [] {
-        return FormatError("larger than " + std::to_string(ListReader::kMaxFileBytes) + " bytes");
+    const auto tooLarge = [maxBytes] {
+        return FormatError("larger than " + std::to_string(maxBytes) + " bytes");
     };
     QByteArray data;
     if (!device.isSequential()) {
         const qint64 size = device.size() - device.pos();
-        if (size > ListReader::kMaxFileBytes)
+        if (size > maxBytes)
             throw tooLarge();
         data.reserve(qsizetype(size));
     }
@@ -135,8 +140,7 @@ QByteArray readWholeDevice(QIODevice &device)
     while (device.isSequential() || !device.atEnd()) {
         const qsizetype read = data.size();
         const qint64 left = device.isSequential() ? kPiece : device.size() - device.pos();
-        const qint64 wanted =
-            std::min<qint64>(std::max<qint64>(left, 1), ListReader::kMaxFileBytes + 1 - read);
+        const qint64 wanted = std::min<qint64>(std::max<qint64>(left, 1), maxBytes + 1 - read);
         if (wanted <= 0)
             break;
         data.resize(read + qsizetype(wanted));
@@ -147,7 +151,7 @@ QByteArray readWholeDevice(QIODevice &device)
         if (got == 0)
             break;
     }
-    if (data.size() > ListReader::kMaxFileBytes)
+    if (data.size() > maxBytes)
         throw tooLarge();
     return data;
 }

@@ -26,8 +26,9 @@ namespace strativa {
 class ListReader;
 
 // The bytes of a device from where it stands to its end, read in pieces; throws IoError when it
-// cannot be opened or read and FormatError when it holds more than ListReader::kMaxFileBytes,
-// without reading much further.
+// cannot be opened or read and FormatError when it holds more than maxBytes (by default
+// ListReader::kMaxFileBytes), without reading much further.
+QByteArray readWholeDevice(QIODevice &device, qsizetype maxBytes);
 QByteArray readWholeDevice(QIODevice &device);
 
 class ListReader

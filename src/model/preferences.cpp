@@ -17,7 +17,6 @@ enum class Kind {
     CheckMark,  // a number: the mark is set when it is not 0
     Int16,      // a 16-bit integer from min to max
     Whole,      // a whole number from min to max
-    Text,       // kept as read
     Number,     // kept as read, but must be a number from min to max
     Length,     // kept as read, but must be a number above 0 (a smoothing window)
 };
@@ -55,6 +54,7 @@ template <typename P> std::vector<Preference<P>> preferenceTable(P &project)
     constexpr double kMaxDipLimit = 90;
     constexpr double kMaxTangentLimit = 89; // the tangent of 90 degrees lies off any plot
     constexpr double kMaxBins = 360;
+    const double kBelowHalfTurn = std::nextafter(180.0, 0.0);
     std::vector<Preference<P>> table = {
         {"Average Type", "1", Kind::OptionPair, &project.smoothing.median},
         {"Smoothing Window Type", "1", Kind::OptionPair, &project.smoothing.depthWindow},
@@ -62,10 +62,11 @@ template <typename P> std::vector<Preference<P>> preferenceTable(P &project)
         {"Measurement Units", "1", Kind::OptionPair, &project.well.units},
         {"Location Type", "1", Kind::OptionPair, &project.well.locationType},
         {"Toolbar Help", "0", Kind::CheckMark, &display.toolbarHelp},
-        // The fold model may hold any text: the plots use the number it begins with.
-        {"Longitudinal Direction", "0", Kind::Text, &fold.longitudinal},
-        {"Plunge", "10", Kind::Text, &fold.plunge},
-        {"Vertex", "0", Kind::Text, &fold.vertex},
+        // The fold model as the Define L, Plunge and Vertex dialog accepts it: L an azimuth,
+        // the plunge a dip, and a vertex angle short of the 180 that closes the cone.
+        {"Longitudinal Direction", "0", Kind::Number, &fold.longitudinal, 0, 360},
+        {"Plunge", "10", Kind::Number, &fold.plunge, 0, kMaxDipLimit},
+        {"Vertex", "0", Kind::Number, &fold.vertex, -kBelowHalfTurn, kBelowHalfTurn},
         {"Plot Tops", "1", Kind::CheckMark, &display.showHorizons},
         {"Plot Tadpoles", "1", Kind::CheckMark, &display.showTadpoles},
         {"QualAll", "1", Kind::Int16, &checks[DataFilter::All]},
@@ -122,8 +123,6 @@ std::optional<Loose> decode(const Preference<P> &preference, const QString &text
         return numeric && within(number) && number == std::floor(number)
                    ? std::optional<Loose>(number)
                    : std::nullopt;
-    case Kind::Text:
-        return Loose(text);
     case Kind::Number:
         return numeric && within(number) ? std::optional<Loose>(text) : std::nullopt;
     case Kind::Length:

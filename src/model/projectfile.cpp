@@ -19,21 +19,84 @@ namespace {
 
 // --- writing ---------------------------------------------------------------------------------
 
+// A number of the file. Fifteen digits of the very largest doubles round up past the largest
+// double, a number no reader takes back: those few are written as the largest that fifteen
+// digits can say.
+void writeNumber(PrintZoneWriter &out, double value)
+{
+    constexpr double kLargestWritten = 1.79769313486231e308;
+    if (std::isfinite(value) && std::fabs(value) > kLargestWritten)
+        value = std::copysign(kLargestWritten, value);
+    out.number(value);
+}
+
 void writeFlag(PrintZoneWriter &out, bool value)
 {
     out.number(value ? -1 : 0); // the files keep True as -1
 }
 
-// A setting in a line of print zones. Text that holds a number is written as that number; other
-// text is quoted, as it would otherwise run on over the rest of the line when read back.
-void writeSetting(PrintZoneWriter &out, const Loose &value)
+// What a line of the file cannot carry: a line end would split the line, a NUL byte would make
+// the whole file look like binary data. Each becomes a blank.
+QString carriable(const QString &text)
 {
-    if (value.isNumber() || value.isNumeric())
-        out.number(value.toDouble());
-    else if (!value.text().contains(u'"'))
-        out.text(u'"' + value.text() + u'"');
+    const auto uncarried = [](QChar c) { return c == u'\r' || c == u'\n' || c == u'\0'; };
+    if (std::none_of(text.cbegin(), text.cend(), uncarried))
+        return text;
+    QString carried = text;
+    std::replace_if(carried.begin(), carried.end(), uncarried, QChar(u' '));
+    return carried;
+}
+
+bool isBlankOrTab(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// Whether a text written as it stands is read back as one field with the same value: a field
+// that starts like a number runs to the next blank or comma (and is read as the number when it
+// is one, which is the same value), any other runs to the next comma without its outer blanks.
+bool readsBackPlain(const QString &text)
+{
+    if (text.isEmpty() || text.contains(u','))
+        return false;
+    const QChar first = text.front();
+    if (first.isDigit() || first == u'+' || first == u'-' || first == u'.')
+        return !text.contains(u' ') && !text.contains(u'\t');
+    return first != u'"' && !isBlankOrTab(first) && !isBlankOrTab(text.back());
+}
+
+// A text written as one field of the list input: in quotes where preferQuotes asks for them or
+// where it would not read back as it stands. A quoted field cannot hold a quote, so a text that
+// needs quotes and has one gets an apostrophe in its place. With moreOnLine, a comma ends the
+// field, as the list input drops whatever follows a closing quote up to the next comma.
+void writeTextField(PrintZoneWriter &out, const QString &value, bool preferQuotes, bool moreOnLine)
+{
+    QString text = carriable(value);
+    bool quoted = !text.contains(u'"') && (preferQuotes || !readsBackPlain(text));
+    if (!quoted && !readsBackPlain(text)) {
+        text.replace(u'"', u'\'');
+        quoted = true;
+    }
+    out.text(quoted ? u'"' + text + u'"' : text);
+    if (moreOnLine)
+        out.raw(",");
+}
+
+// A setting that may hold any text (a fold-model value restored from the settings store): the
+// number when it holds one, else its text in quotes.
+void writeLooseSetting(PrintZoneWriter &out, const Loose &value, bool moreOnLine)
+{
+    if (value.isNumeric() && std::isfinite(value.toDouble()))
+        writeNumber(out, value.toDouble());
     else
-        out.text(value.text());
+        writeTextField(out, value.toString(), true, moreOnLine);
+}
+
+// A setting that the file keeps as a number: the number the value holds, or the number its text
+// begins with (0 for none), as a text that is no number would refuse the whole file.
+void writeNumberSetting(PrintZoneWriter &out, const Loose &value)
+{
+    writeNumber(out, value.isNumeric() ? value.toDouble() : value.leadingNumber());
 }
 
 // Whether a name read back as one field would come back otherwise: a comma would end it, a
@@ -48,21 +111,20 @@ bool needsQuotes(const QString &name)
            first == u'.' || first == u'"' || first.isSpace() || last.isSpace();
 }
 
-void writeName(PrintZoneWriter &out, const QString &name)
-{
-    if (needsQuotes(name) && !name.contains(u'"'))
-        out.text(u'"' + name + u'"');
-    else
-        out.text(name);
-}
-
 // A value on a line of its own, read back as the whole line: the number it holds, or its text.
 void writeLineValue(PrintZoneWriter &out, const Loose &value)
 {
     if (value.isNumber())
-        out.number(value.toDouble());
+        writeNumber(out, value.toDouble());
     else
-        out.text(value.text());
+        out.text(carriable(value.text()));
+    out.endLine();
+}
+
+// A text on a line of its own, read back as the whole line.
+void writeLine(PrintZoneWriter &out, const QString &text)
+{
+    out.text(carriable(text));
     out.endLine();
 }
 
@@ -84,33 +146,50 @@ void writeHorizonDepth(PrintZoneWriter &out, const Loose &depth)
 }
 
 // Values separated by print zones; with trailing, the line ends with a zone separator too.
+// write(out, value, moreOnLine) writes one value.
 template <typename Range, typename Write>
 void writeZoned(PrintZoneWriter &out, const Range &values, Write write, bool trailing)
 {
-    bool first = true;
+    const auto count = std::size(values);
+    std::size_t written = 0;
     for (const auto &value : values) {
-        if (!first)
+        if (written > 0)
             out.nextZone();
-        write(out, value);
-        first = false;
+        write(out, value, ++written < count);
     }
     if (trailing)
         out.nextZone();
     out.endLine();
 }
 
+void writeNumberField(PrintZoneWriter &out, const Loose &value, bool)
+{
+    writeNumberSetting(out, value);
+}
+
 // Lines 12 to 17 of the file, or lines 2 to 7 of an interpretation block (with the window).
 void writeState(PrintZoneWriter &out, const Interpretation &state, bool withWindow)
 {
-    std::vector<Loose> first;
-    if (withWindow)
-        first = {state.top, state.bottom};
-    first.insert(first.end(), {state.fold.longitudinal, state.fold.plunge, state.fold.vertex,
-                               state.showHorizons ? -1 : 0, state.showTadpoles ? -1 : 0});
-    writeZoned(out, first, writeSetting, false);
+    if (withWindow) {
+        writeNumberSetting(out, state.top);
+        out.nextZone();
+        writeNumberSetting(out, state.bottom);
+        out.nextZone();
+    }
+    const Loose fold[] = {state.fold.longitudinal, state.fold.plunge, state.fold.vertex};
+    for (const Loose &value : fold) {
+        writeLooseSetting(out, value, true);
+        out.nextZone();
+    }
+    writeFlag(out, state.showHorizons);
+    out.nextZone();
+    writeFlag(out, state.showTadpoles);
+    out.endLine();
     writeZoned(
-        out, state.qualityChecks, [](PrintZoneWriter &w, int check) { w.number(check); }, true);
-    writeZoned(out, state.filterTexts, writeSetting, true);
+        out, state.qualityChecks,
+        [](PrintZoneWriter &w, int check, bool) { w.number(std::clamp(check, -32768, 32767)); },
+        true);
+    writeZoned(out, state.filterTexts, writeNumberField, true);
     const Loose settings[] = {state.showCurves ? -1 : 0,
                               state.curveWidth,
                               state.symbolType,
@@ -121,10 +200,10 @@ void writeState(PrintZoneWriter &out, const Interpretation &state, bool withWind
                               state.tdipLimit,
                               state.binCount,
                               state.zoneCount};
-    writeZoned(out, settings, writeSetting, false);
-    writeZoned(out, state.zoneColor, writeSetting, true);
-    const int zoneCount = toInt16(state.zoneCount);
-    writeZoned(out, std::span(state.boundary).subspan(1, zoneCount), writeSetting, true);
+    writeZoned(out, settings, writeNumberField, false);
+    writeZoned(out, state.zoneColor, writeNumberField, true);
+    const int zoneCount = std::clamp(toInt16(state.zoneCount), 0, kMaxZones);
+    writeZoned(out, std::span(state.boundary).subspan(1, zoneCount), writeNumberField, true);
 }
 
 // --- reading ---------------------------------------------------------------------------------
@@ -200,9 +279,11 @@ void readState(FieldReader &in, Interpretation &state, bool withWindow, bool cur
     state.showCurves = in.flag();
     state.curveWidth = in.int16Setting(-32768, 32767, "curve width");
     state.symbolType = in.field();
-    // Older files kept the symbol's size in twips rather than its type.
-    if (const double symbol = state.symbolType.toDouble(); symbol > 6)
-        state.symbolType = symbol / kTwipsPerPixel;
+    // Older files kept the symbol's size in twips rather than its type. A size beyond the
+    // largest symbol takes the largest, so that the type read is one a save keeps as it is.
+    constexpr double kLargestSymbol = 6;
+    if (const double symbol = state.symbolType.toDouble(); symbol > kLargestSymbol)
+        state.symbolType = std::min(symbol / kTwipsPerPixel, kLargestSymbol);
     state.tangentLimit = in.int16Setting(1, kMaxTangentLimit, "tangent limit");
     if (currentLayout) {
         for (Loose *limit : {&state.dvaLimit, &state.dadLimit, &state.ldipLimit, &state.tdipLimit})
@@ -227,6 +308,7 @@ void readState(FieldReader &in, Interpretation &state, bool withWindow, bool cur
         state.boundary[k] = in.number();
 }
 
+// The readings, in depth order, classed, with their pole vectors.
 void readReadings(FieldReader &in, ListReader &list, DipDataSet &data)
 {
     const int count = in.whole(0, kMaxReadings - 1, "last index") + 1;
@@ -240,11 +322,18 @@ void readReadings(FieldReader &in, ListReader &list, DipDataSet &data)
         data.azimuthRaw[i] = numbers[2];
         data.quality[i] = in.field();
     }
+    // The program writes the readings in depth order, but a file edited by hand may have some
+    // out of it: they are put in order as a dip file's are. A file in order keeps its order, so
+    // that readings of equal depth stay where the program put them.
+    if (count >= 2 && !std::is_sorted(data.depth.begin(), data.depth.end())) {
+        data = orderReadings(std::move(data));
+        return;
+    }
     data.dipShown = data.dipRaw;
     data.azimuthShown = data.azimuthRaw;
-    // The program writes the readings in depth order, and every display counts on it.
-    if (!std::is_sorted(data.depth.begin(), data.depth.end()))
-        throw FormatError("readings out of depth order");
+    setQualityClasses(data);
+    computePoleVectors(data);
+    checkReadingsDrawable(data);
 }
 
 } // namespace
@@ -256,25 +345,23 @@ void writeProject(PrintZoneWriter &out, const Project &project)
     out.text(QString::fromLatin1(kProjectTag));
     out.endLine();
     const WellInfo &well = project.well;
-    out.text(well.wellName);
-    out.endLine();
-    for (const QString &text : well.text) {
-        out.text(text);
-        out.endLine();
-    }
+    writeLine(out, well.wellName);
+    for (const QString &text : well.text)
+        writeLine(out, text);
     writeLineValue(out, well.kb);
     writeLineValue(out, well.gl);
     const bool choices[] = {well.units == Units::Metric, well.units == Units::English,
                             well.locationType == LocationType::General,
                             well.locationType == LocationType::Township};
-    writeZoned(out, choices, writeFlag, false);
+    writeZoned(
+        out, choices, [](PrintZoneWriter &w, bool choice, bool) { writeFlag(w, choice); }, false);
 
     writeState(out, captureInterpretation(project), false);
 
     out.number(project.interpretationCount());
     out.endLine();
     for (const Interpretation &interpretation : project.interpretations) {
-        writeName(out, interpretation.name);
+        writeTextField(out, interpretation.name, needsQuotes(interpretation.name), false);
         out.endLine();
         writeState(out, interpretation, true);
     }
@@ -294,7 +381,11 @@ void writeProject(PrintZoneWriter &out, const Project &project)
             out.number(value);
             out.nextZone();
         }
-        out.value(data.quality[i]);
+        const Loose &quality = data.quality[i];
+        if (quality.isNumber())
+            out.number(quality.toDouble());
+        else
+            writeTextField(out, quality.text(), false, false);
         out.endLine();
     }
 }
@@ -347,9 +438,6 @@ ProjectFile readProject(ListReader &reader, const Project &live)
     }
 
     readReadings(in, reader, file.data);
-    setQualityClasses(file.data);
-    computePoleVectors(file.data);
-    checkReadingsDrawable(file.data);
     return file;
 }
 
@@ -360,7 +448,13 @@ void installProject(Project &project, ProjectFile file)
     applyInterpretationSettings(project, file.currentState);
     project.interpretations = std::move(file.interpretations);
     project.horizons = std::move(file.horizons);
-    sortHorizonsByDepth(project.horizons);
+    // Horizons already in order keep it: the sort need not keep equal depths in their order,
+    // and a project saved and opened again should show them as before.
+    const auto deeper = [](const Horizon &a, const Horizon &b) {
+        return a.depth.leadingNumber() < b.depth.leadingNumber();
+    };
+    if (!std::is_sorted(project.horizons.begin(), project.horizons.end(), deeper))
+        sortHorizonsByDepth(project.horizons);
     project.data = std::move(file.data);
     project.window = {project.data.depth.front(), project.data.depth.back()};
     // The colour bar and the boundary drag take the first zone to start at the data's top.

@@ -25,14 +25,18 @@ struct ProjectFile
 
 // Writes the project in the current layout: the well header, the live settings, the
 // interpretations, the horizons and the readings with their dips and azimuths as read (a
-// project saved while smoothing is on keeps the values of the file).
+// project saved while smoothing is on keeps the values of the file). Whatever the project
+// holds, the file is one readProject takes: a text that a field cannot carry as it stands is
+// quoted, a line end or a NUL within a text becomes a blank, and a setting the file keeps as a
+// number is written as the number its text begins with.
 void writeProject(PrintZoneWriter &out, const Project &project);
 
 // Reads a project file of either layout. What the older layout lacks (the vertex angle and the
 // four plot dip limits, also of every interpretation) takes the values live in the project;
 // a unit or location choice with neither option set keeps the live one too.
 // Every count is checked before a table is filled, and every setting that the displays divide
-// by or loop over is checked to be in range. Throws FormatError (binary data, the end of the
+// by or loop over is checked to be in range. Readings out of depth order (a file edited by
+// hand) are sorted as a dip file's readings are. Throws FormatError (binary data, the end of the
 // file reached early, a count or a setting out of range) or ConversionError (text where a
 // number is needed).
 ProjectFile readProject(ListReader &reader, const Project &live);

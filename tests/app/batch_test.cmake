@@ -376,6 +376,48 @@ elseif(CASE STREQUAL "preferences")
     if(NOT differs)
         message(FATAL_ERROR "without stored preferences the default filter was not in force")
     endif()
+elseif(CASE STREQUAL "unusable_fold_preferences")
+    # A fold value that is no number in its range is named and its default taken; the project
+    # saved with the preferences in force reads back in every mode.
+    set(conf "${OUT}/config/Strativa/Strativa.conf")
+    foreach(stored "Vertex=" "Plunge=10,5" "Longitudinal Direction=N45E"
+            "Plunge=\"12\" deg" "Vertex=1e999")
+        string(REGEX REPLACE "=.*" "" key "${stored}")
+        file(WRITE "${conf}" "[Startup]\n${stored}\n")
+        file(REMOVE "${OUT}/saved.svp" "${OUT}/again.svp" "${OUT}/saved.txt")
+        run(--save-project "${DATA}/small.dip" "${OUT}/saved.svp")
+        if(NOT status EQUAL 0 OR NOT err MATCHES "Preference \"${key}\" = \".*\" cannot be used")
+            message(FATAL_ERROR "${stored}: status ${status}, stderr: ${err}")
+        endif()
+        run(--save-project "${OUT}/saved.svp" "${OUT}/again.svp")
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR "${stored}: the saved project was refused (${status}): ${err}")
+        endif()
+        execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+            "${OUT}/saved.svp" "${OUT}/again.svp" RESULT_VARIABLE differs)
+        if(differs)
+            message(FATAL_ERROR "${stored}: the saved project changed when saved again")
+        endif()
+        export_matches(saved.txt export_small.txt "${OUT}/saved.svp" "${OUT}/saved.txt")
+    endforeach()
+elseif(CASE STREQUAL "readings_out_of_order")
+    # A project edited by hand with two readings swapped opens with them sorted: saved again, it
+    # is the project the program wrote, and it exports as the dip file does.
+    run(--save-project "${DATA}/small.dip" "${OUT}/small.svp")
+    file(READ "${OUT}/small.svp" whole)
+    string(REGEX REPLACE "\n( 1200 [^\r\n]*)(\r?\n)( 1250.5 [^\r\n]*)(\r?\n)" "\n\\3\\2\\1\\4"
+        swapped "${whole}")
+    if(swapped STREQUAL whole)
+        message(FATAL_ERROR "the readings were not swapped")
+    endif()
+    file(WRITE "${OUT}/swapped.svp" "${swapped}")
+    run(--save-project "${OUT}/swapped.svp" "${OUT}/sorted.svp")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+        "${OUT}/small.svp" "${OUT}/sorted.svp" RESULT_VARIABLE differs)
+    if(NOT status EQUAL 0 OR differs)
+        message(FATAL_ERROR "the swapped readings were not sorted (${status}): ${err}")
+    endif()
+    export_matches(sorted.txt export_small.txt "${OUT}/swapped.svp" "${OUT}/sorted.txt")
 elseif(CASE STREQUAL "import_las")
     # A LAS file of picks, its curves found by their names (DEPT, DPTR, DPAZ, ICCO, DIPTYPE):
     # the row of nulls is left out and, with --types given in any case, the fractures; ICCO's

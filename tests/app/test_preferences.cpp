@@ -181,8 +181,12 @@ TEST_F(SettingsFileTest, ReadsAFileWrittenByHand)
     EXPECT_EQ(store.value(QStringLiteral("Average Type")), QStringLiteral("0"));
     // A comma outside quotes does not split a preference in two.
     EXPECT_EQ(store.value(QStringLiteral("Plunge")), QStringLiteral("12,5"));
+    // Put back together, it is still no plunge: that key alone takes its default.
     Project project;
-    EXPECT_TRUE(loadPreferences(project, store).empty());
+    const std::vector<RefusedPreference> refused = loadPreferences(project, store);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].key, QStringLiteral("Plunge"));
+    EXPECT_EQ(project.fold.plunge.toDouble(), 10);
     EXPECT_FALSE(project.smoothing.median);
     EXPECT_EQ(project.zones.zoneColor[0], rgb(255, 0, 0));
 }

@@ -1,5 +1,8 @@
+#include "model/errors.h"
 #include "model/helpsearch.h"
+#include "patterndevice.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -92,6 +95,37 @@ TEST(HelpSearch, ForeignSeparatorsDoNotSplitPath)
     EXPECT_FALSE(findHelpFile(QString(), root.filePath(QStringLiteral("b"))).isEmpty());
 }
 #endif
+
+// The guide's topics are its level 1 and 2 headings whose first attribute is a topic id, each
+// up to its own end, with the tags of its title left out; a heading that never ends is none.
+TEST(HelpTopics, AreTheHeadingsWithATopicId)
+{
+    QByteArray html = "<h1 id=\"topic1\">Contents</h1><p>x</p>\n"
+                      "<H2\n ID=\"topic2\" class=\"a\">Open <b>a</b> &amp; save</H2>"
+                      "<h1 class=\"x\" id=\"topic3\">not first</h1><h3 id=\"topic4\">deep</h3>"
+                      "<h2 id=\"topic5\">two\nlines</h2><h1 id=\"topic6\">never ends";
+    QBuffer buffer(&html);
+    const std::vector<HelpTopic> topics = readHelpTopics(buffer);
+    ASSERT_EQ(topics.size(), 3u);
+    EXPECT_EQ(topics[0].id, QStringLiteral("topic1"));
+    EXPECT_EQ(topics[0].titleHtml, QStringLiteral("Contents"));
+    EXPECT_EQ(topics[1].id, QStringLiteral("topic2"));
+    EXPECT_EQ(topics[1].titleHtml, QStringLiteral("Open a &amp; save"));
+    EXPECT_EQ(topics[2].titleHtml, QStringLiteral("two\nlines"));
+}
+
+// A file larger than any guide is refused after reading little more than the cap, from a disk
+// or a pipe; one of the cap's size is read.
+TEST(HelpTopics, AFileLargerThanAnyGuideIsRefused)
+{
+    for (bool sequential : {false, true}) {
+        test::PatternDevice large("<h1 id=\"topic1\">x</h1>", kMaxHelpFileBytes + 1, sequential);
+        EXPECT_THROW(readHelpTopics(large), FormatError) << sequential;
+        EXPECT_LE(large.handedOut(), kMaxHelpFileBytes + 1);
+        test::PatternDevice largest("<h1 id=\"topic1\">x</h1>", kMaxHelpFileBytes, sequential);
+        EXPECT_FALSE(readHelpTopics(largest).empty()) << sequential;
+    }
+}
 
 } // namespace
 } // namespace strativa

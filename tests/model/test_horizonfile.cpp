@@ -1,6 +1,7 @@
 #include "model/errors.h"
 #include "model/horizonfile.h"
 #include "model/listreader.h"
+#include "model/numberformat.h"
 #include "model/printzonewriter.h"
 #include "model/projectfile.h"
 #include "testfiles.h"
@@ -199,4 +200,33 @@ TEST(HorizonDepth, WithinTheReadingsInSinglePrecision)
     };
     for (const auto &[depth, inside] : cases)
         EXPECT_EQ(horizonWithinData(depth, data), inside) << depth;
+}
+
+// Any horizon file the reader takes, written and read again, gives the same horizons with their
+// depths rounded as the file keeps them, and is then written as the same bytes.
+TEST(HorizonFile, AnAcceptedFileWrittenReadsBackTheSame)
+{
+    const char *const files[] = {
+        "1210          Heebner Shale\r\n1281          Lansing, upper\r\n",
+        "12.7 Top\n-0.4\tBase  \r\n",
+        "12,,comma first\r\n13 , \"quoted\" name\r\n",
+        "\xEF\xBB\xBF"
+        "1e3 exponent\r\n3.4e38 deepest\r\n",
+        "100  caf\xE9 in Latin-1\r\n",
+    };
+    for (const char *file : files) {
+        SCOPED_TRACE(file);
+        const std::vector<Horizon> first = read(file);
+        ASSERT_FALSE(first.empty());
+        const QByteArray bytes = written(first);
+        std::vector<Horizon> second;
+        ASSERT_NO_THROW(second = read(bytes)) << bytes.toStdString();
+        ASSERT_EQ(second.size(), first.size());
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            EXPECT_EQ(second[i].name, first[i].name);
+            EXPECT_EQ(second[i].depth, Loose(*parseHorizonDepth(
+                                           formatPattern(first[i].depth.toDouble(), u"####0"))));
+        }
+        EXPECT_EQ(written(second), bytes);
+    }
 }

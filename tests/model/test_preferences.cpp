@@ -233,7 +233,7 @@ TEST(Preferences, StoredTextIsReadByTheKindOfItsKey)
         {"Toolbar Help", "0.25"},
         {"Plot Tops", "0"},
         // Loose values stay the text they were stored as.
-        {"Longitudinal Direction", "N30E"},
+        {"Longitudinal Direction", "030"},
         {"Plunge", " 12.50"},
         {"Symbol Size", "4"},
         {"Number of Bins", "12"},
@@ -252,7 +252,7 @@ TEST(Preferences, StoredTextIsReadByTheKindOfItsKey)
     EXPECT_EQ(project.well.locationType, LocationType::Township);
     EXPECT_TRUE(project.display.toolbarHelp);
     EXPECT_FALSE(project.display.showHorizons);
-    EXPECT_EQ(project.fold.longitudinal, Loose(QStringLiteral("N30E")));
+    EXPECT_EQ(project.fold.longitudinal, Loose(QStringLiteral("030")));
     EXPECT_EQ(project.fold.plunge, Loose(QStringLiteral(" 12.50")));
     EXPECT_EQ(project.display.symbolType, Loose(QStringLiteral("4")));
     EXPECT_EQ(project.display.binCount, Loose(QStringLiteral("12")));
@@ -262,7 +262,7 @@ TEST(Preferences, StoredTextIsReadByTheKindOfItsKey)
     EXPECT_EQ(project.display.curveWidth, 4);
 
     const auto again = saved(project);
-    EXPECT_EQ(again.at("Longitudinal Direction"), "N30E");
+    EXPECT_EQ(again.at("Longitudinal Direction"), "030");
     EXPECT_EQ(again.at("Plunge"), " 12.50");
     EXPECT_EQ(again.at("Min Dip"), "05");
     EXPECT_EQ(again.at("Smoothing Window Type"), "0");
@@ -323,6 +323,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"Curve Width", "wide"}, BadValue{"Limit of DvA", "0"},
         BadValue{"Limit of Dip vs Depth", "91"}, BadValue{"Limit of Tangent", "90"},
         BadValue{"Limit of LDip vs Depth", "forty"},
+        // The fold model: numbers in the ranges of the Define L, Plunge and Vertex dialog.
+        BadValue{"Longitudinal Direction", "N45E"}, BadValue{"Longitudinal Direction", "361"},
+        BadValue{"Plunge", "10,5"}, BadValue{"Plunge", "1e999"}, BadValue{"Plunge", "-1"},
+        BadValue{"Vertex", ""}, BadValue{"Vertex", "12\""}, BadValue{"Vertex", "180"},
+        BadValue{"Vertex", "-180"},
         // Loose values that must still be numbers: the symbol type and the bin count.
         BadValue{"Symbol Size", "big"}, BadValue{"Number of Bins", "100000"},
         BadValue{"Number of Bins", "0.5"},

@@ -3,6 +3,7 @@
 #include "model/interpretations.h"
 #include "model/listreader.h"
 #include "model/projectfile.h"
+#include "projectroundtrip.h"
 #include "testfiles.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <random>
 
@@ -20,6 +22,16 @@ namespace {
 
 const QString kGolden = QStringLiteral(STRATIVA_TEST_DATA "/project_small.svp");
 const QString kOlder = QStringLiteral(STRATIVA_TEST_DATA "/project_older.svp");
+
+// The golden file with two of its reading lines (counted from 0) swapped.
+QByteArray readingsSwapped(const QByteArray &bytes, int first, int second)
+{
+    const qsizetype readings = bytes.indexOf("\r\n 3 \r\n 1200 ") + 6;
+    EXPECT_GT(readings, 6);
+    QList<QByteArray> lines = bytes.mid(readings).split('\n');
+    std::swap(lines[first], lines[second]);
+    return bytes.left(readings) + lines.join('\n');
+}
 
 QByteArray written(const Project &project)
 {
@@ -279,8 +291,6 @@ TEST(ProjectFile, RefusesFilesThatCannotBeRead)
         {"a depth mistyped far off",
          replaced(" 1300          45            180", " 1e12          45            180"),
          "depth range"},
-        {"readings out of depth order", replaced(" 1250.5        12", " 1290          12"),
-         "depth order"},
         {"a dip beyond any angle", replaced(" 1275          .5", " 1275          1e308"),
          "pole vector"},
         {"a horizon depth beyond any double",
@@ -357,4 +367,164 @@ TEST(ProjectFile, HorizonDepthsAreWrittenAsTheSinglesTheyAre)
     const QByteArray bytes = written(project);
     EXPECT_TRUE(bytes.contains("\r\n 2 \r\nTyped\r\n 1234.1 \r\nBeyond any single\r\n 1E+300 \r\n"))
         << bytes.toStdString();
+}
+
+// A file edited by hand with readings out of depth order opens with them sorted, each reading
+// keeping its own dip, azimuth and quality; saved, it is the file the program wrote.
+TEST(ProjectFile, ReadingsOutOfDepthOrderAreSorted)
+{
+    const QByteArray good = fileBytes(kGolden);
+    const QByteArray swapped = readingsSwapped(good, 0, 2);
+    ASSERT_NE(swapped, good);
+
+    Project project;
+    open(project, swapped);
+    EXPECT_TRUE(std::is_sorted(project.data.depth.begin(), project.data.depth.end()));
+    const Project expected = smallProject();
+    EXPECT_EQ(project.data.dipRaw, expected.data.dipRaw);
+    EXPECT_EQ(project.data.azimuthRaw, expected.data.azimuthRaw);
+    EXPECT_EQ(project.data.quality, expected.data.quality);
+    EXPECT_EQ(project.window.top, expected.data.depth.front());
+    EXPECT_EQ(written(project), good);
+}
+
+// Whatever the model holds, the file written is one the reader takes, and every value that a
+// field can carry comes back as it was.
+TEST(ProjectFile, AnyValueTheProjectHoldsIsSavedSoThatItOpens)
+{
+    const struct
+    {
+        const char *name;
+        void (*change)(Project &);
+        void (*check)(const Project &);
+    } cases[] = {
+        {"fold values that are no numbers",
+         [](Project &p) {
+             p.fold = {Loose(QStringLiteral("N45E")), Loose(QStringLiteral("10,5")),
+                       Loose(QString())};
+         },
+         [](const Project &p) {
+             EXPECT_EQ(p.fold.longitudinal, Loose(QStringLiteral("N45E")));
+             EXPECT_EQ(p.fold.plunge, Loose(QStringLiteral("10,5")));
+             EXPECT_EQ(p.fold.vertex, Loose(QString()));
+         }},
+        {"fold values with quotes, blanks and an overflow",
+         [](Project &p) {
+             p.fold = {Loose(QStringLiteral("5\"")), Loose(QStringLiteral("1e999")),
+                       Loose(QStringLiteral(" \"a, b\" "))};
+         },
+         [](const Project &p) {
+             EXPECT_EQ(p.fold.longitudinal, Loose(QStringLiteral("5\"")));
+             EXPECT_EQ(p.fold.plunge, Loose(QStringLiteral("1e999")));
+             // A quote cannot stand in a quoted field: it becomes an apostrophe.
+             EXPECT_EQ(p.fold.vertex, Loose(QStringLiteral(" 'a, b' ")));
+         }},
+        {"settings kept as numbers, given as text",
+         [](Project &p) {
+             p.filter.bounds[DataFilter::MinDip] = QStringLiteral("5 deg");
+             p.display.symbolType = Loose(QStringLiteral("big"));
+             p.display.binCount = Loose(QStringLiteral(" 36 "));
+         },
+         [](const Project &p) {
+             EXPECT_EQ(p.filter.bounds[DataFilter::MinDip], QStringLiteral("5"));
+             EXPECT_EQ(p.display.symbolType, Loose(0.0));
+             EXPECT_EQ(p.display.binCount, Loose(36.0));
+         }},
+        {"texts with line ends, NULs and outer blanks",
+         [](Project &p) {
+             p.well.wellName = QStringLiteral("  Lewis\r\n7-22");
+             p.well.text[WellInfo::Comments] = QStringLiteral("cored\nsee log") + QChar(0);
+             p.well.kb = Loose(QStringLiteral("about\n2985"));
+             p.horizons.front().name = QStringLiteral("Heebner\rShale ");
+         },
+         [](const Project &p) {
+             EXPECT_EQ(p.well.wellName, QStringLiteral("  Lewis  7-22"));
+             EXPECT_EQ(p.well.text[WellInfo::Comments], QStringLiteral("cored see log "));
+             EXPECT_EQ(p.well.kb, Loose(QStringLiteral("about 2985")));
+             EXPECT_EQ(p.horizons.front().name, Loose(QStringLiteral("Heebner Shale ")));
+         }},
+        {"names and qualities with commas and quotes",
+         [](Project &p) {
+             p.interpretations[0].name = QStringLiteral("\"Crest\", north");
+             p.interpretations[1].name = QStringLiteral("5\" off");
+             p.data.quality[0] = Loose(QStringLiteral("A, good"));
+             p.data.quality[1] = Loose(QStringLiteral("-x\"y"));
+         },
+         [](const Project &p) {
+             EXPECT_EQ(p.interpretations[0].name, QStringLiteral("'Crest', north"));
+             EXPECT_EQ(p.interpretations[1].name, QStringLiteral("5' off"));
+             EXPECT_EQ(p.data.quality[0], Loose(QStringLiteral("A, good")));
+             EXPECT_EQ(p.data.quality[1], Loose(QStringLiteral("-x\"y")));
+         }},
+        {"a boundary at the largest double",
+         [](Project &p) { p.zones.boundary[3] = std::numeric_limits<double>::max(); },
+         [](const Project &p) { EXPECT_EQ(p.zones.boundary[3], 1.79769313486231e308); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Project project = smallProject();
+        c.change(project);
+        const QByteArray bytes = written(project);
+        Project reopened;
+        try {
+            open(reopened, bytes);
+        } catch (const std::exception &error) {
+            ADD_FAILURE() << "refused: " << error.what() << "\n" << bytes.toStdString();
+            continue;
+        }
+        c.check(reopened);
+        EXPECT_EQ(written(reopened), bytes);
+    }
+}
+
+// Any file the reader takes, saved, reads back as the same project and saves as the same bytes:
+// files of either layout, with values a hand or another program may have written.
+TEST(ProjectFile, AnAcceptedFileSavedReadsBackTheSame)
+{
+    const QByteArray good = fileBytes(kGolden);
+    const auto replaced = [&good](const char *from, const char *to) {
+        QByteArray bytes = good;
+        EXPECT_TRUE(bytes.contains(from)) << from;
+        return bytes.replace(from, to);
+    };
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"as the program writes it", good},
+        {"older layout", fileBytes(kOlder)},
+        {"fold values in quotes, then commas",
+         replaced(" 215.25        8             0 ", "\"N45E\",\"10,5\"  \"\", 0 ")},
+        {"a fold value that is a word", replaced(" 215.25        8", "SW,           8")},
+        {"numbers as quoted texts and exponents",
+         replaced(" 2.5           60", "\"2.5\",        6E1")},
+        {"symbol size in twips beyond the largest symbol",
+         replaced("-1             3             5", "-1             3             100")},
+        {"a tangent limit with a fraction",
+         replaced("-1             3             5             30", "-1 3 5 .6")},
+        {"many digits", replaced(" 1275          .5", " 1275.0000000000001 .50000000000000001")},
+        {"a boundary at the largest double",
+         replaced(" 1233.33333333333 ", " 1.7976931348623157e308 ")},
+        {"a horizon depth of many digits",
+         replaced("Heebner Shale\r\n 1210 ", "Heebner Shale\r\n 1210.0001234567 ")},
+        {"horizons of one depth", replaced("Heebner Shale\r\n 1210 ", "Heebner Shale\r\n 1295.5 ")},
+        {"qualities in quotes and with quotes",
+         replaced("245          A", "245          \"A, good\"")
+             .replace("359.9        D", "359.9        -x\"y")},
+        {"names with leading blanks and quotes",
+         replaced("\r\nCrest\r\n", "\r\n\"  Crest\"\r\n").replace("Kansas", "  Kan\"sas")},
+        {"readings out of order", readingsSwapped(good, 1, 3)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectFile file;
+        try {
+            file = roundtrip::reread(c.bytes);
+        } catch (const std::exception &error) {
+            ADD_FAILURE() << "the case itself was refused: " << error.what();
+            continue;
+        }
+        EXPECT_EQ(roundtrip::saveDifference(file), "");
+    }
 }
