@@ -4,7 +4,6 @@
 #include "errors.h"
 #include "listreader.h"
 #include "loose.h"
-#include "numberformat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -239,7 +238,8 @@ void checkDepths(const std::vector<double> &depths)
         return;
     const double wild = std::abs(*top) > std::abs(*bottom) ? *top : *bottom;
     if (std::abs(wild) > kDeepestDepth)
-        throw FormatError("a depth of " + formatShortest(wild).toStdString() + " is not a depth");
+        throw FormatError("a depth of " + QString::number(wild, 'g', 15).toStdString() +
+                          " is not a depth");
 }
 
 // Puts the numeric qualities of readings into classes on the scale chosen and gives the scale

@@ -103,10 +103,10 @@ elseif(CASE STREQUAL "option_ranges")
         endif()
         no_long_numbers("${err}" "--window ${window}")
     endforeach()
-    # A depth range too wide for the displays in a table of picks is named in short numbers.
+    # A depth too deep to be one in a table of picks is named in short numbers.
     file(WRITE "${OUT}/deep.csv" "DEPTH,DIP,AZIMUTH\n1200,10,45\n1e308,12,50\n")
     run(--export --import "${OUT}/deep.csv" "${OUT}/result")
-    if(NOT status EQUAL 1 OR NOT err MATCHES "1200 to 1e\\+308")
+    if(NOT status EQUAL 1 OR NOT err MATCHES "a depth of 1e\\+308 is not a depth")
         message(FATAL_ERROR "a well 1e308 deep: status ${status}, stderr: ${err}")
     endif()
     no_long_numbers("${err}" "a well 1e308 deep")

@@ -253,7 +253,7 @@ TEST(DipImport, RefusesWhatCannotBeAProject)
         importReadings(wild, {guessColumns(wild).mapping, {}});
         ADD_FAILURE() << "a depth of 1e300 imported";
     } catch (const FormatError &error) {
-        EXPECT_STREQ(error.what(), "a depth of 1E+300 is not a depth");
+        EXPECT_STREQ(error.what(), "a depth of 1e+300 is not a depth");
     }
 
     LogTable many = table({"Depth", "Dip", "Azimuth"});
