@@ -47,38 +47,18 @@ void spreadsheetCell(PrintZoneWriter &out, const Loose &value)
     out.text(u'"' + quoted + u'"');
 }
 
-void writeSpreadsheet(PrintZoneWriter &out, const Project &project, ExportChoice choice)
-{
-    const DipDataSet &data = project.data;
-    out.raw("depth,dip,azimuth,quality");
-    out.endLine();
-    const auto &dips = choice.filteredOnly ? data.dipShown : data.dipRaw;
-    const auto &azimuths = choice.filteredOnly ? data.azimuthShown : data.azimuthRaw;
-    for (int i = 0; i < data.count(); ++i) {
-        if (!exported(project, choice, i))
-            continue;
-        for (double value : {data.depth[i], dips[i], azimuths[i]}) {
-            spreadsheetNumber(out, value);
-            out.raw(",");
-        }
-        spreadsheetCell(out, data.quality[i]);
-        out.endLine();
-    }
-}
-
 } // namespace
 
 void writeExport(PrintZoneWriter &out, const Project &project, ExportChoice choice)
 {
     const DipDataSet &data = project.data;
     out.reserve(kBytesPerReadingLine * (data.count() + 2));
-    if (choice.spreadsheet) {
-        writeSpreadsheet(out, project, choice);
-        return;
+    // A spreadsheet takes its first row as the column names: no title line there.
+    if (!choice.spreadsheet) {
+        out.text(project.well.wellName);
+        out.endLine();
     }
-    out.text(project.well.wellName);
-    out.endLine();
-    if (choice.comma) {
+    if (choice.comma || choice.spreadsheet) {
         out.raw("depth,dip,azimuth,quality");
     } else {
         for (const char *word : {"depth", "dip", "azimuth"}) {
@@ -95,13 +75,21 @@ void writeExport(PrintZoneWriter &out, const Project &project, ExportChoice choi
         if (!exported(project, choice, i))
             continue;
         for (double value : {data.depth[i], dips[i], azimuths[i]}) {
+            if (choice.spreadsheet) {
+                spreadsheetNumber(out, value);
+                out.raw(",");
+                continue;
+            }
             out.number(value);
             if (choice.comma)
                 out.raw(",");
             else
                 out.nextZone();
         }
-        out.value(data.quality[i]);
+        if (choice.spreadsheet)
+            spreadsheetCell(out, data.quality[i]);
+        else
+            out.value(data.quality[i]);
         out.endLine();
     }
 }
