@@ -1,8 +1,7 @@
 #include "foldfit.h"
 
+#include "foldfitrobust.h"
 #include "smallmatrix.h"
-
-#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +15,7 @@ namespace {
 using smallmatrix::dot;
 using smallmatrix::Mat3;
 using smallmatrix::Vec3;
+using namespace foldfitrobust;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegree = kPi / 180;
@@ -24,11 +24,6 @@ constexpr double kDegree = kPi / 180;
 // one cluster, however elongated: a fold whose limbs differ by 30 degrees spreads its poles by
 // 7.8 degrees or more, while flat or evenly dipping beds scatter theirs by a few.
 constexpr double kLeastGirdleSpread = 6 * kDegree;
-
-// Tukey's biweight: readings further from the fold than this many robust standard deviations
-// (picks of fractures, breakouts, mistaken tracks) take no part in the fit. The figure keeps
-// 95 % of the efficiency of least squares on readings without such picks.
-constexpr double kTuning = 4.685;
 
 // The upward pole of a bedding plane: x east, y north, z up.
 Vec3 poleOf(double dip, double azimuth)
@@ -59,37 +54,6 @@ Mat3 orientationMatrix(const std::vector<Vec3> &poles, const std::vector<double>
         for (double &value : row)
             value /= std::max(total, 1e-300);
     return t;
-}
-
-// The robust standard deviation of residuals about 0: 1.4826 times their median absolute
-// value, held above the rounding of exact readings.
-double robustScale(std::vector<double> residuals)
-{
-    for (double &r : residuals)
-        r = std::abs(r);
-    const auto middle = residuals.begin() + std::ptrdiff_t(residuals.size() / 2);
-    std::nth_element(residuals.begin(), middle, residuals.end());
-    return std::max(1.4826 * *middle, 1e-9);
-}
-
-// The biweight of a residual u in robust standard deviations: its weight in the normal
-// equations (psi(u) / u), its share of the objective (rho, scaled to u*u/2 near 0) and the
-// slope of psi.
-double biweight(double u)
-{
-    const double x = u / kTuning;
-    return std::abs(x) < 1 ? (1 - x * x) * (1 - x * x) : 0.0;
-}
-double biweightRho(double u)
-{
-    const double x = u / kTuning;
-    const double c2 = kTuning * kTuning / 6;
-    return std::abs(x) < 1 ? c2 * (1 - (1 - x * x) * (1 - x * x) * (1 - x * x)) : c2;
-}
-double biweightSlope(double u)
-{
-    const double x = u / kTuning;
-    return std::abs(x) < 1 ? (1 - x * x) * (1 - 5 * x * x) : 0.0;
 }
 
 // Angle between a pole and the axis, and its derivative with respect to their dot product
@@ -215,25 +179,17 @@ std::optional<Covariance> covariance(const std::vector<Vec3> &poles, const Cone 
                                      int n)
 {
     Mat3 w{};
-    int kept = 0;
-    double psiSquares = 0;
-    double slopeSum = 0;
-    double slopeSquares = 0;
+    Dispersion dispersion;
     forEachResidual(poles, cone, [&](double r, const std::array<double, 3> &j) {
         const double u = r / scale;
-        if (std::abs(u) >= kTuning)
+        if (!dispersion.add(u))
             return;
         const double slope = biweightSlope(u);
-        const double psi = u * biweight(u);
-        ++kept;
-        psiSquares += psi * psi;
-        slopeSum += slope;
-        slopeSquares += slope * slope;
         for (int p = 0; p < n; ++p)
             for (int q = 0; q < n; ++q)
                 w[p][q] += slope * j[p] * j[q];
     });
-    if (kept <= n || !(slopeSum > 0))
+    if (dispersion.kept <= n || !(dispersion.slopeSum > 0))
         return std::nullopt;
     Mat3 inv{};
     if (n == 2) {
@@ -250,25 +206,12 @@ std::optional<Covariance> covariance(const std::vector<Vec3> &poles, const Cone 
             return std::nullopt;
         inv = *i3;
     }
-    const double m = kept;
-    const double meanSlope = slopeSum / m;
-    const double k = 1 + n / m * std::max(slopeSquares / m - meanSlope * meanSlope, 0.0) /
-                             (meanSlope * meanSlope);
-    const double factor = scale * scale * k * (psiSquares / (m - n)) / meanSlope;
-    Covariance result{{}, smallmatrix::studentT95(kept - n)};
+    const double factor = scale * scale * dispersion.huberCorrection(n) * dispersion.variance(n);
+    Covariance result{{}, smallmatrix::studentT95(dispersion.kept - n)};
     for (int p = 0; p < n; ++p)
         for (int q = 0; q < n; ++q)
             result.matrix[p][q] = factor * inv[p][q];
     return result;
-}
-
-double wrapDegrees(double degrees)
-{
-    double wrapped = std::fmod(degrees, 360.0);
-    if (wrapped < 0)
-        wrapped += 360;
-    // A value a rounding below 360 is north.
-    return wrapped >= 360 ? 0 : wrapped;
 }
 
 // The fold model of a cone: L the axis trend, V twice the excess of the half-angle over a
@@ -418,7 +361,9 @@ struct Settled
     int iterations;
 };
 
-Settled settle(const std::vector<Vec3> &poles, Cone cone, double scale)
+// With the vertex held, the search moves only the axis: the best cylinder by the same measure
+// as the cone.
+Settled settle(const std::vector<Vec3> &poles, Cone cone, double scale, bool vertexFree = true)
 {
     constexpr int kMaxIterations = 100;
     // The fit is printed to the hundredth of a degree; a step below this (radians, a
@@ -434,6 +379,10 @@ Settled settle(const std::vector<Vec3> &poles, Cone cone, double scale)
         Mat3 damped = normal.jtj;
         for (int p = 0; p < 3; ++p)
             damped[p][p] += lambda * std::max(normal.jtj[p][p], 1e-12);
+        if (!vertexFree) {
+            damped[2] = {0, 0, 1};
+            damped[0][2] = damped[1][2] = 0;
+        }
         const auto inv = smallmatrix::inverse(damped);
         if (!inv) {
             lambda *= 10;
@@ -444,6 +393,8 @@ Settled settle(const std::vector<Vec3> &poles, Cone cone, double scale)
         for (int p = 0; p < 3; ++p)
             for (int q = 0; q < 3; ++q)
                 step[p] -= (*inv)[p][q] * normal.jtr[q];
+        if (!vertexFree)
+            step[2] = 0;
         const Cone tried{cone.phi + step[0], cone.psi + step[1], cone.theta + step[2]};
         Normal there = normalEquations(poles, tried, scale);
         const double triedCost = there.cost;
@@ -466,6 +417,33 @@ Settled settle(const std::vector<Vec3> &poles, Cone cone, double scale)
         }
     }
     return {cone, normal.cost, converged, iteration};
+}
+
+// Whether the cone's vertex angle earns its place: a choice between two models, not an
+// interval. Any test of V = 0 at 5 %, by its interval or by the drop in misfit (the two agree
+// well by well on these folds), calls a cone for one cylinder in twenty by construction, and
+// for steep axes and a hundred-odd readings somewhat more, the scatter estimate being less sure
+// than the t point assumes: about one steep cylinder in seventeen looked like a cone. A test at
+// any fixed level has the opposite fault on a full well too: with thousands of readings a
+// vertex angle of a fraction of a degree, of no meaning for the structure, passes it.
+// Schwarz's criterion charges the cone ln m for its extra parameter instead, which for the
+// hundred to a few hundred readings of a depth window is a test at about 3 to 2 % and grows
+// slowly with the readings, so that the chance of calling a cone for a cylinder falls as the
+// evidence grows while a real cone's drop in misfit grows with the readings far faster. The
+// verdict also asks that V stand out of its 95 % interval, so that it never contradicts the
+// interval shown, and where the readings are few (under 50, whose price is below the 5 % point)
+// that is the stricter of the two. Both fits are settled on the same scale, that of the cone,
+// so that the drop is the work of the vertex angle alone.
+foldfitrobust::ExtraParameterTest coneAgainstCylinder(const std::vector<Vec3> &poles,
+                                                      const Settled &cone, const Cone &axis,
+                                                      double scale)
+{
+    const Settled cylinder = settle(poles, axis, scale, false);
+    Dispersion dispersion;
+    for (const double r : residuals(poles, cone.cone))
+        dispersion.add(r / scale);
+    return extraParameterTest(cylinder.cost / (scale * scale), cone.cost / (scale * scale),
+                              dispersion, 3);
 }
 
 FoldFit fitCone(const std::vector<Vec3> &poles, const FoldFit &cylinder, const Cone &axis,
@@ -502,8 +480,9 @@ FoldFit fitCone(const std::vector<Vec3> &poles, const FoldFit &cylinder, const C
     }
     // The cylinder's scatter overstates a cone's: settle once more on the cone's own.
     const double coneScale = robustScale(residuals(poles, best.cone));
+    double settledScale = scale;
     if (std::abs(coneScale - scale) > 0.05 * scale) {
-        scale = coneScale;
+        settledScale = scale = coneScale;
         const Settled again = settle(poles, best.cone, scale);
         best = {again.cone, again.cost, again.converged, best.iterations + again.iterations};
         scale = robustScale(residuals(poles, best.cone));
@@ -532,6 +511,7 @@ FoldFit fitCone(const std::vector<Vec3> &poles, const FoldFit &cylinder, const C
             fit.plungeError = interval(c[1][1] + c[2][2] - 2 * c[1][2], t95);
         }
     }
+    fit.extraParameter = coneAgainstCylinder(poles, best, axis, settledScale);
     return fit;
 }
 
@@ -569,81 +549,13 @@ FoldFits fitFold(const Project &project)
     return fitFold(dips, azimuths);
 }
 
-QString foldFitProblem(const FoldFit &fit)
+double wrapDegrees(double degrees)
 {
-    switch (fit.status) {
-    case FoldFit::Status::Fitted:
-        return {};
-    case FoldFit::Status::TooFewReadings:
-        return QStringLiteral("At least three readings are needed for a fit.");
-    case FoldFit::Status::NoAxis:
-        return QStringLiteral("The poles form one cluster: they define no fold axis.");
-    case FoldFit::Status::NotConverged:
-        return QStringLiteral("The conical fit did not converge.");
-    case FoldFit::Status::NoCone:
-        return QStringLiteral("No conical fold fits: the best cone's vertex angle passes "
-                              "%1 degrees.")
-            .arg(kMaxFitVertex);
-    }
-    return {};
-}
-
-bool conicalWarranted(const FoldFits &fits)
-{
-    const FoldFit &cone = fits.conical;
-    return cone.fitted() && cone.vertexError && std::abs(cone.vertex) > *cone.vertexError;
-}
-
-namespace {
-
-double tenths(double value)
-{
-    // -0.0 would be shown and saved with its sign.
-    return std::round(value * 10) / 10 + 0.0;
-}
-
-} // namespace
-
-FoldModel foldModelOf(const FoldFit &fit)
-{
-    // L rounds to 360 only from just below it, which is north.
-    const double l = tenths(fit.longitudinal);
-    return {Loose(l >= 360 ? 0.0 : l), Loose(tenths(fit.plunge)), Loose(tenths(fit.vertex))};
-}
-
-namespace {
-
-// An azimuth as printed to the hundredth: one that rounds up to 360 is north, 0.
-double hundredthsOfAzimuth(double azimuth)
-{
-    const double rounded = std::round(wrapDegrees(azimuth) * 100) / 100;
-    return rounded >= 360 ? 0.0 : rounded + 0.0;
-}
-
-} // namespace
-
-QString foldFitTable(const FoldFits &fits)
-{
-    const auto number = [](double value) { return QString::number(value, 'f', 2); };
-    const auto error = [&](const std::optional<double> &value) {
-        return value ? number(*value) : QStringLiteral("-");
-    };
-    QString table = QStringLiteral("model L P V L95 P95 V95 rms n\n");
-    const std::pair<const char *, const FoldFit *> rows[] = {{"cylindrical", &fits.cylindrical},
-                                                             {"conical", &fits.conical}};
-    for (const auto &[name, fit] : rows) {
-        QStringList fields{QLatin1String(name)};
-        if (fit->fitted())
-            fields << number(hundredthsOfAzimuth(fit->longitudinal)) << number(fit->plunge)
-                   << number(fit->vertex) << error(fit->longitudinalError)
-                   << error(fit->plungeError) << error(fit->vertexError) << number(fit->rmsMisfit);
-        else
-            for (int k = 0; k < 7; ++k)
-                fields << QStringLiteral("-");
-        fields << QString::number(fit->readingCount);
-        table += fields.join(u' ') + u'\n';
-    }
-    return table;
+    double wrapped = std::fmod(degrees, 360.0);
+    if (wrapped < 0)
+        wrapped += 360;
+    // A value a rounding below 360 is north.
+    return wrapped >= 360 ? 0 : wrapped;
 }
 
 } // namespace strativa

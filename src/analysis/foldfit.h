@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/foldfitrobust.h"
 #include "model/project.h"
 
 #include <optional>
@@ -33,6 +34,9 @@ struct FoldFit
     std::optional<double> longitudinalError;
     std::optional<double> plungeError;
     std::optional<double> vertexError;
+    // Of the cone: the drop in the robust misfit from the best cylinder to it, weighed against
+    // the price of its one extra parameter; none for a cylinder or where no cone was fitted.
+    std::optional<foldfitrobust::ExtraParameterTest> extraParameter;
     int iterations = 0;
 
     bool fitted() const { return status == Status::Fitted; }
@@ -62,12 +66,20 @@ FoldFits fitFold(const Project &project);
 // What the fit says instead of numbers when it has none: empty for a fitted model.
 QString foldFitProblem(const FoldFit &fit);
 
-// Whether the cone earns its extra parameter: its vertex angle differs from 0 by more than
-// its 95 % interval, so the readings tell a cone from a cylinder.
+// Whether the readings call for a cone: its drop in misfit from the best cylinder pays for its
+// extra parameter by Schwarz's criterion, and its vertex angle differs from 0 by more than its
+// 95 % interval, so that the verdict never contradicts the interval shown.
 bool conicalWarranted(const FoldFits &fits);
+
+// Which model the readings call for, in a sentence: the reason where nothing was fitted, the
+// cylinder where the cone is not warranted, else "the readings call for a conical fold".
+QString foldFitVerdict(const FoldFits &fits);
 
 // The model a fit proposes, to the tenth of a degree: the fit is rarely surer than that.
 FoldModel foldModelOf(const FoldFit &fit);
+
+// An azimuth brought into 0..360; one a rounding below 360 is north, 0.
+double wrapDegrees(double degrees);
 
 // Both fits as a table for scripts: a header line, then a line for each model with L, P, V,
 // their 95 % half-intervals, the RMS misfit and the number of readings, separated by blanks;

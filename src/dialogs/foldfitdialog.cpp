@@ -98,26 +98,9 @@ void FoldFitDialog::showFits(const FoldFits &fits)
     showFit(Conical, fits.conical);
     useCylindrical->setEnabled(fits.cylindrical.fitted());
     useConical->setEnabled(fits.conical.fitted());
-    // The verdict speaks only of what was fitted: no vertex angle where no cone fits.
-    if (fits.cylindrical.status == FoldFit::Status::NoAxis)
-        verdict->setText(foldFitProblem(fits.cylindrical) + u' ' +
-                         tr("The beds in view dip alike, give or take their scatter: there is no "
-                            "fold here to fit, and no model to use. Choose a depth interval "
-                            "across a fold."));
-    else if (!fits.cylindrical.fitted())
-        verdict->setText(foldFitProblem(fits.cylindrical));
-    else if (!fits.conical.fitted())
-        verdict->setText(foldFitProblem(fits.conical) + u' ' +
-                         tr("The cylindrical fold is the model for these readings."));
-    else if (!fits.conical.vertexError)
-        verdict->setText(tr("The readings leave the vertex angle undetermined: the cylindrical "
-                            "fold explains them as well."));
-    else if (conicalWarranted(fits))
-        verdict->setText(tr("The vertex angle differs from 0 by more than its interval: the "
-                            "readings call for the conical fold."));
-    else
-        verdict->setText(tr("The vertex angle is within its interval of 0: the cylindrical "
-                            "fold explains the readings as well."));
+    // The verdict speaks only of what was fitted: no vertex angle where no cone fits. The
+    // command line gives the same words.
+    verdict->setText(foldFitVerdict(fits));
 }
 
 void FoldFitDialog::showFit(Column column, const FoldFit &fit)

@@ -207,12 +207,60 @@ TEST(FoldFit, ProjectReadingsAreThoseOfTheDipVersusAzimuthPlot)
 
 namespace {
 
-TEST(FoldFit, ConeIsWarrantedOnlyWhenItsVertexStandsOutOfItsInterval)
+// A cone is called for only when it fits better than the best cylinder by more than its extra
+// parameter costs and its vertex angle stands out of its interval: either alone is not enough.
+TEST(FoldFit, ConeIsWarrantedOnlyWhenItFitsBetterAndItsVertexStandsOut)
 {
     const Readings cone = syntheticWell(80, 15, 30, 3, 300, 21);
     const Readings cylinder = syntheticWell(80, 15, 0, 3, 300, 21);
-    EXPECT_TRUE(conicalWarranted(fitFold(cone.dips, cone.azimuths)));
-    EXPECT_FALSE(conicalWarranted(fitFold(cylinder.dips, cylinder.azimuths)));
+    const FoldFits coneFits = fitFold(cone.dips, cone.azimuths);
+    EXPECT_TRUE(conicalWarranted(coneFits));
+    EXPECT_TRUE(
+        foldFitVerdict(coneFits).endsWith(QStringLiteral("the readings call for a conical fold.")));
+    const FoldFits cylinderFits = fitFold(cylinder.dips, cylinder.azimuths);
+    EXPECT_FALSE(conicalWarranted(cylinderFits));
+    EXPECT_FALSE(foldFitVerdict(cylinderFits).contains(QStringLiteral("call for a conical")));
+
+    struct Case
+    {
+        const char *name;
+        double vertex, vertexError, statistic;
+        bool warranted;
+    };
+    const Case cases[] = {
+        {"both", 6, 4, 9, true},
+        {"vertex out, misfit drop below the price", 6, 4, 3, false},
+        {"misfit drop past the price, vertex within", 3, 4, 9, false},
+        {"reverse cone, both", -6, 4, 9, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FoldFits fits;
+        fits.cylindrical.status = fits.conical.status = FoldFit::Status::Fitted;
+        fits.conical.vertex = c.vertex;
+        fits.conical.vertexError = c.vertexError;
+        fits.conical.extraParameter = foldfitrobust::ExtraParameterTest{c.statistic, 4.8};
+        EXPECT_EQ(conicalWarranted(fits), c.warranted);
+        EXPECT_EQ(foldFitVerdict(fits).contains(QStringLiteral("call for a conical fold")),
+                  c.warranted);
+    }
+}
+
+// Real cones, blunt or sharp, normal or reverse, on a hundred readings or more, are called for.
+TEST(FoldFit, RealConesAreCalledFor)
+{
+    unsigned seed = 400;
+    for (double v : {20.0, 30.0, 40.0, -25.0}) {
+        for (int count : {100, 300}) {
+            SCOPED_TRACE(testing::Message() << "V " << v << " n " << count);
+            const Readings well =
+                test::syntheticFold(37 * seed % 360, 5 + seed % 50, v, 3, count, seed);
+            ++seed;
+            const FoldFits fits = fitFold(well.dips, well.azimuths);
+            ASSERT_TRUE(fits.conical.extraParameter);
+            EXPECT_TRUE(conicalWarranted(fits));
+        }
+    }
 }
 
 TEST(FoldFit, ModelAndTableForScripts)
@@ -315,9 +363,9 @@ TEST(FoldFit, SteepCylindersRarelyCallForACone)
     }
     RecordProperty("cones", cones);
     RecordProperty("coverageV", coveredV);
-    // Honest 95 % intervals call for a cone in 5 % of such wells; over 200 wells chance alone
-    // moves that by 1.5 % either way.
-    EXPECT_LE(cones, kWells * 8 / 100);
+    // Not one such well in twenty calls for a cone: the price of the cone's extra parameter
+    // keeps the rate near 4 %, so that chance over 200 wells rarely carries it past 5 %.
+    EXPECT_LE(cones, kWells * 5 / 100);
     EXPECT_GE(coveredV, kWells * 90 / 100);
     EXPECT_LE(coveredV, kWells * 99 / 100);
 }

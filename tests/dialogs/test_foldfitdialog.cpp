@@ -20,6 +20,8 @@ FoldFit fitted(double l, double p, double v, std::optional<double> vertexError)
     fit.longitudinalError = 1.04;
     fit.plungeError = 0.55;
     fit.vertexError = vertexError;
+    // A drop in misfit well beyond the price of a parameter on 120 readings, ln 120.
+    fit.extraParameter = foldfitrobust::ExtraParameterTest{25, 4.79};
     return fit;
 }
 
@@ -40,7 +42,7 @@ TEST(FoldFitDialog, ShowsBothModelsAndPutsTheChosenOneInForce)
     EXPECT_EQ(dialog.cellText(D::FoldType, D::Cylindrical), QStringLiteral("Cylindrical Fold"));
     EXPECT_EQ(dialog.cellText(D::Misfit, D::Cylindrical), "2.5" + degree);
     EXPECT_EQ(dialog.cellText(D::Readings, D::Conical), QStringLiteral("120"));
-    EXPECT_TRUE(dialog.verdict->text().contains(QStringLiteral("conical fold")));
+    EXPECT_TRUE(dialog.verdict->text().contains(QStringLiteral("call for a conical fold")));
 
     std::vector<FoldModel> chosen;
     QObject::connect(&dialog, &FoldFitDialog::modelChosen,
@@ -93,6 +95,15 @@ TEST(FoldFitDialog, VerdictFollowsWhatWasFitted)
     dialog.showFits(fits);
     EXPECT_TRUE(dialog.verdict->text().contains(QStringLiteral("undetermined")));
     EXPECT_TRUE(dialog.useConical->isEnabled());
+
+    // A vertex angle out of its interval whose cone does not pay for its extra parameter: the
+    // cylinder explains the readings, and the verdict says why.
+    fits.conical = fitted(121, 12, 8, 6.5);
+    fits.conical.extraParameter = foldfitrobust::ExtraParameterTest{4.2, 4.79};
+    dialog.showFits(fits);
+    EXPECT_TRUE(dialog.verdict->text().contains(QStringLiteral("no better than a cylinder")));
+    EXPECT_TRUE(dialog.verdict->text().contains(QStringLiteral("cylindrical fold explains")));
+    EXPECT_FALSE(dialog.verdict->text().contains(QStringLiteral("call for a conical")));
 
     fits = {};
     fits.cylindrical.status = fits.conical.status = FoldFit::Status::NoAxis;
