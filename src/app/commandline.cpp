@@ -715,7 +715,7 @@ int renderDisplays(const BatchInput &in, const QString &outDir, const BatchState
 }
 
 // Opens IN as the other batch modes do and writes the fits of both fold models to standard
-// output as a table, then which model the readings call for; a set of readings that defines no fold is said on standard error.
+// output as a table; a set of readings that defines no fold is said on standard error.
 int fitFolds(const BatchInput &in, const BatchState &state)
 {
     Project project;
@@ -728,8 +728,6 @@ int fitFolds(const BatchInput &in, const BatchState &state)
         return 1;
     }
     std::fputs(foldFitTable(fits).toUtf8().constData(), stdout);
-    // The dialog's verdict, on a line of its own after the table.
-    std::fputs(("verdict: " + foldFitVerdict(fits) + u'\n').toUtf8().constData(), stdout);
     if (!fits.conical.fitted())
         fail(foldFitProblem(fits.conical));
     return 0;

@@ -172,12 +172,11 @@ elseif(CASE STREQUAL "print")
     endif()
 elseif(CASE STREQUAL "fit")
     # The four readings of small.dip define a cylinder; the table has a header and a line for
-    # each model, eight numbers or dashes after the name, then the verdict.
+    # each model, eight numbers or dashes after the name.
     string(REPEAT " [-0-9.]+" 7 seven)
-    set(verdict "verdict: [^\n]*[Tt]he cylindrical fold[^\n]*\n")
     run(--fit "${DATA}/small.dip")
     if(NOT status EQUAL 0 OR NOT out MATCHES
-       "^model L P V L95 P95 V95 rms n\ncylindrical${seven} 4\nconical${seven} 4\n${verdict}$")
+       "^model L P V L95 P95 V95 rms n\ncylindrical${seven} 4\nconical${seven} 4\n$")
         message(FATAL_ERROR "--fit gave status ${status}, stdout: ${out} stderr: ${err}")
     endif()
     # Two readings in the window: no fit, said on standard error.
