@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -25,6 +26,8 @@ QString count(int n)
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(n);
 }
 
+// The rows the import would skip are greyed in the preview.
+const QColor kSkippedRow(150, 150, 150);
 // The chosen columns stand out in the preview.
 const QColor kChosenColumn(255, 250, 205);
 
@@ -301,8 +304,11 @@ void ImportDialog::refreshSummary()
     for (int column = 0; column < Preview->columnCount(); ++column) {
         const bool used = std::find(chosen.mapping.column.begin(), chosen.mapping.column.end(),
                                     column) != chosen.mapping.column.end();
-        for (int row = 0; row < Preview->rowCount(); ++row)
+        for (int row = 0; row < Preview->rowCount(); ++row) {
             Preview->item(row, column)->setBackground(used ? QBrush(kChosenColumn) : QBrush());
+            // Until the import is tried with a full choice of columns, no row is greyed.
+            Preview->item(row, column)->setForeground(QBrush());
+        }
     }
     if (!chosen.mapping.complete()) {
         QStringList missing;
@@ -325,8 +331,17 @@ void ImportDialog::refreshSummary()
     ImportTally tally;
     QString text;
     bool importable = false;
+    std::vector<char> rowsRead(Preview->rowCount(), 0);
+    // The rows shown that the import would skip are greyed, so the reasons in the summary can
+    // be matched with the rows.
+    const auto greySkippedRows = qScopeGuard([&] {
+        for (int row = 0; row < Preview->rowCount(); ++row)
+            for (int column = 0; column < Preview->columnCount(); ++column)
+                Preview->item(row, column)->setForeground(
+                    rowsRead[row] ? QBrush() : QBrush(kSkippedRow));
+    });
     try {
-        const DipDataSet readings = importReadings(*table_, chosen, &tally);
+        const DipDataSet readings = importReadings(*table_, chosen, &tally, &rowsRead);
         text = importSummary(tally) + u' ' + qualitySummary(readings);
         importable = true;
         // Which scale Automatic found, where it found one.

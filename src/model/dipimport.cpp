@@ -386,12 +386,17 @@ ImportTally tallyImport(const LogTable &table, const ImportChoice &choice)
     return eachRow(table, choice, [](int, const RowValues &) {});
 }
 
-DipDataSet importReadings(const LogTable &table, const ImportChoice &choice, ImportTally *tally)
+DipDataSet importReadings(const LogTable &table, const ImportChoice &choice, ImportTally *tally,
+                          std::vector<char> *rowsRead)
 {
     checkMapping(table, choice.mapping);
     const int qualityColumn = choice.mapping[ImportRole::Quality];
     DipDataSet data;
+    if (rowsRead)
+        std::fill(rowsRead->begin(), rowsRead->end(), 0);
     const ImportTally counted = eachRow(table, choice, [&](int row, const RowValues &values) {
+        if (rowsRead && row < int(rowsRead->size()))
+            (*rowsRead)[row] = 1;
         // Readings beyond a project's capacity are counted but not kept: a file of a million
         // picks does not fill the memory with them before it is refused.
         if (data.count() == kMaxReadings)

@@ -110,9 +110,10 @@ ImportTally tallyImport(const LogTable &table, const ImportChoice &choice);
 // quality column every reading is of class "A". Throws FormatError for an incomplete mapping,
 // more than kMaxReadings readings, fewer than two, or readings the displays could not draw. The
 // rows are tallied on the way, into tally when given, which is complete when it throws for the
-// count of the readings or for readings that cannot be drawn.
+// count of the readings or for readings that cannot be drawn. rowsRead, when given, says of each
+// of its first rows of the table (as many as it holds) whether it is read.
 DipDataSet importReadings(const LogTable &table, const ImportChoice &choice,
-                          ImportTally *tally = nullptr);
+                          ImportTally *tally = nullptr, std::vector<char> *rowsRead = nullptr);
 
 // The well of a LAS file's ~Well section put into well: WELL is the well name; UWI (or LOC)
 // the first location line and PROV, STAT and CTRY the second, in the General format; EKB or KB

@@ -98,6 +98,13 @@ TEST_F(ImportTest, ChosenColumnsAndTypesBecomeTheProject)
         EXPECT_EQ(dialog.Summary->text(),
                   QStringLiteral("3 rows will be read, 2 skipped (1 with null values, 1 of "
                                  "unchecked types). Quality classes: A 1, B 1, C 0, D 1."));
+        // The preview greys the rows it will skip: the fracture and the null row.
+        for (int row = 0; row < dialog.Preview->rowCount(); ++row)
+            for (int column = 0; column < dialog.Preview->columnCount(); ++column) {
+                const bool greyed = dialog.Preview->item(row, column)->foreground().style() !=
+                                    Qt::NoBrush;
+                EXPECT_EQ(greyed, row == 2 || row == 3) << row << " " << column;
+            }
         EXPECT_TRUE(dialog.OKButton->isEnabled());
         dialog.OKButton->click();
     });
