@@ -221,6 +221,78 @@ TEST(PrintedPages, SmoothingCaptionAsOnScreen)
     }
 }
 
+TEST(PrintHeader, LongNamesShareTheFirstLine)
+{
+    // The well and the interpretation never print over each other or off the sheet: a long
+    // well name pushes the interpretation right; when the two cannot both fit, the longer
+    // keeps the room it needs and the shorter is cut short with an ellipsis.
+    const QString ellipsis(QChar(0x2026));
+    const QString wellOf48 = QStringLiteral("North Belridge Unit 7-22 Deviated Sidetrack 2 ABC");
+    const QString longest = QString(QStringLiteral("Q")).repeated(120);
+    struct Case
+    {
+        QString well, interpretation;
+        bool wellWhole, interpretationWhole;
+    };
+    const Case cases[] = {
+        {QStringLiteral("WELL7"), QStringLiteral("Upper fold"), true, true},
+        {wellOf48, QStringLiteral("Upper fold"), true, true},
+        {wellOf48 + wellOf48, QStringLiteral("Upper fold"), false, true},
+        {QStringLiteral("WELL7"), longest, true, false},
+        {longest, longest + longest, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.well.toStdString());
+        Project project = printedProject();
+        project.well.wellName = c.well;
+        project.shownInterpretationName = c.interpretation;
+        RecordingSurface surface(kPageWidth, kPageHeight);
+        printHeader(surface, project, QStringLiteral("12/13/26"));
+        const Op *well = surface.findTextStarting(QStringLiteral("Well: "));
+        ASSERT_NE(well, nullptr);
+        const Op *interpretation = nullptr;
+        for (const Op &op : surface.opsOf(Kind::Text))
+            if (op.y1 == well->y1 && &op != well && op.x1 > well->x1)
+                interpretation = &op;
+        ASSERT_NE(interpretation, nullptr);
+        const double charWidth = 0.556 * 10 * 20;
+        EXPECT_EQ(well->text == QStringLiteral("Well: ") + c.well, c.wellWhole);
+        EXPECT_EQ(interpretation->text == c.interpretation, c.interpretationWhole);
+        EXPECT_EQ(well->text.endsWith(ellipsis), !c.wellWhole);
+        EXPECT_EQ(interpretation->text.endsWith(ellipsis), !c.interpretationWhole);
+        EXPECT_LT(well->x1 + well->text.size() * charWidth, interpretation->x1);
+        EXPECT_LE(interpretation->x1 + interpretation->text.size() * charWidth,
+                  kPageWidth - 795 + 1e-6);
+        if (c.wellWhole && c.interpretationWhole && c.well.size() < 40) {
+            EXPECT_DOUBLE_EQ(interpretation->x1, 6120);
+        }
+    }
+}
+
+TEST(PrintedPages, HorizonNamesStayOnTheSheet)
+{
+    // On the montage the names are in its small font; a name that would run off the sheet is
+    // cut short with an ellipsis, on every page that carries them.
+    Project project = printedProject();
+    const QString longName = QStringLiteral("Lower Monterey Formation Antelope Shale Member Top");
+    project.horizons = {{Loose(longName), Loose(1050.0)}};
+    for (PrintPage which : {PrintPage::Montage, PrintPage::Dad, PrintPage::Lt}) {
+        SCOPED_TRACE(printPageName(which).toStdString());
+        const auto page = printed(project, which);
+        int names = 0;
+        for (const Op &op : page->surface.opsOf(Kind::Text)) {
+            if (!op.text.startsWith(longName.left(10)))
+                continue;
+            ++names;
+            EXPECT_LE(op.x1 + op.text.size() * 0.556 * op.fontSize * 20, kPageWidth - 795 + 1e-6);
+            if (which == PrintPage::Montage) {
+                EXPECT_EQ(op.fontSize, 7);
+            }
+        }
+        EXPECT_EQ(names, which == PrintPage::Montage ? 2 : 1);
+    }
+}
+
 TEST(PrinterSurface, MeasuresInTwipsAtAnyResolution)
 {
     for (int dpi : {300, 1200}) {
