@@ -242,15 +242,22 @@ void StrokeBatch::place(int index)
     const int top = cellOf(std::min(stroke.y1, stroke.y2) - reach, false);
     const int bottom = cellOf(std::max(stroke.y1, stroke.y2) + reach, false);
 
-    // After every layer with a stroke of another colour that this one touches.
+    // After every layer with a stroke of another colour that this one touches. Each cell keeps
+    // its strokes in the order of their layers, so the search of a cell goes down from its
+    // latest layer and stops at the first stroke that holds this one back.
     int earliest = 0;
     for (int row = top; row <= bottom; ++row)
-        for (int column = left; column <= right; ++column)
-            for (const Placed &other : cells_[std::size_t(row * columns_ + column)])
-                if (other.layer >= earliest &&
-                    strokes_[std::size_t(other.stroke)].colour != stroke.colour &&
-                    touches(stroke, strokes_[std::size_t(other.stroke)]))
-                    earliest = other.layer + 1;
+        for (int column = left; column <= right; ++column) {
+            const std::vector<Placed> &cell = cells_[std::size_t(row * columns_ + column)];
+            for (auto other = cell.rbegin(); other != cell.rend() && other->layer >= earliest;
+                 ++other) {
+                const Stroke &placed = strokes_[std::size_t(other->stroke)];
+                if (placed.colour != stroke.colour && touches(stroke, placed)) {
+                    earliest = other->layer + 1;
+                    break;
+                }
+            }
+        }
 
     std::vector<int> &ofPen = layersOfPen_[qMakePair(stroke.colour, stroke.width)];
     const auto layer = std::lower_bound(ofPen.begin(), ofPen.end(), earliest);
@@ -270,8 +277,13 @@ void StrokeBatch::place(int index)
          row <= end; ++row)
         for (int column = cellOf(std::min(stroke.x1, stroke.x2) - half, true),
                  last = cellOf(std::max(stroke.x1, stroke.x2) + half, true);
-             column <= last; ++column)
-            cells_[std::size_t(row * columns_ + column)].push_back({index, chosen});
+             column <= last; ++column) {
+            std::vector<Placed> &cell = cells_[std::size_t(row * columns_ + column)];
+            auto at = cell.end();
+            while (at != cell.begin() && (at - 1)->layer > chosen)
+                --at;
+            cell.insert(at, {index, chosen});
+        }
 }
 
 void StrokeBatch::flush(QPainter &painter)
