@@ -1,8 +1,11 @@
 // Printing a full well: the five pages of the default print as a PDF, which is what the
 // printer driver or "Print to File" receives. Each page carries every reading of the window
-// once or twice, so a print of 25000 readings draws some 150000 symbols and sticks; the user
-// waits for it with the hourglass. Most of the time goes into the compression of the page
-// descriptions, which the PDF writer always does: some 20 MB for a full well.
+// once or twice, so a print of 25000 readings draws some 280000 symbols and 100000 tails and
+// sticks; the user waits for it with the hourglass. The PDF writer compresses every page's
+// description, and that costs in proportion to its length, so the symbols are written as
+// short strokes grouped by pen, and those that later ones hide are left out. Targets for
+// 25000 readings: at most 1 s and a PDF of at most 3 MB (it was 4.5 s and 21 MB when each
+// symbol was a circle of four curves).
 
 #include "plotbench.h"
 
@@ -42,6 +45,7 @@ void BM_PrintAllPages(benchmark::State &state)
 BENCHMARK(BM_PrintAllPages)
     ->ArgNames({"readings"})
     ->Arg(kMaxReadings)
+    ->Arg(5000)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond);
 

@@ -92,11 +92,16 @@ private:
 
     // Positions in a sorted list are found by counting rather than by a binary search: on the
     // short lists of a typical window the count runs without branches, two entries at a time
-    // (the compiler makes no vector code of it for SSE2 by itself).
+    // (the compiler makes no vector code of it for SSE2 by itself). The hundreds of readings
+    // in a window of a dense well are searched by halving.
+    static constexpr std::size_t kLongList = 96;
+
     static std::ptrdiff_t countBelow(const std::vector<double> &list, double value)
     {
         const double *const entries = list.data();
         const std::size_t size = list.size();
+        if (size > kLongList)
+            return std::lower_bound(entries, entries + size, value) - entries;
         std::size_t i = 0;
         std::ptrdiff_t count = 0;
 #if defined(__SSE2__)
@@ -111,6 +116,12 @@ private:
         for (; i < size; ++i)
             count += entries[i] < value;
         return count;
+    }
+
+    // The first of the entries before end that is above value, all of them being sorted.
+    static std::ptrdiff_t firstAbove(const double *entries, std::ptrdiff_t end, double value)
+    {
+        return std::upper_bound(entries, entries + end, value) - entries;
     }
 
     static void remove(std::vector<double> &list, double value)
@@ -131,6 +142,20 @@ private:
         double *const entries = list.data();
         const std::ptrdiff_t last = std::ptrdiff_t(list.size()) - 1;
         std::ptrdiff_t k = countBelow(list, out); // where out is
+        if (list.size() > kLongList) {
+            // Many entries may lie between the two places: found by halving, moved in one go.
+            if (in < out) {
+                const std::ptrdiff_t to = firstAbove(entries, k, in);
+                std::copy_backward(entries + to, entries + k, entries + k + 1);
+                entries[to] = in;
+            } else {
+                const std::ptrdiff_t to =
+                    std::lower_bound(entries + k + 1, entries + last + 1, in) - entries - 1;
+                std::copy(entries + k + 1, entries + to + 1, entries + k);
+                entries[to] = in;
+            }
+            return;
+        }
         if (in < out) {
             for (; k > 0 && entries[k - 1] > in; --k)
                 entries[k] = entries[k - 1];
@@ -145,6 +170,62 @@ private:
     int lo_ = 0;
     int hi_ = -1; // empty
     std::array<std::vector<double>, 3> sorted_;
+};
+
+// The sums of the pole vectors of the passing readings in a window. As the window moves down
+// the well the readings that leave it are taken off and those that enter added, rather than
+// the whole window summed again for every reading: a dense well has hundreds of readings in a
+// depth window of a few feet. So that the rounding of the taking off cannot build up down a
+// long well (a flat bed's vector must keep sums of exactly 0 east and north, or its azimuth
+// would turn at random), the window is summed afresh once as many readings have left it as it
+// holds: at most one extra addition per reading.
+class RunningSum
+{
+public:
+    explicit RunningSum(const DipDataSet &data)
+        : passes_(data.passesFilter.data()), poles_(data.poleVector.data())
+    {}
+
+    void moveTo(int lo, int hi)
+    {
+        if (lo < lo_ || hi < hi_ || lo > hi_ || left_ + (lo - lo_) > hi - lo + 1) {
+            // Not a move down the well (the first window, or depths out of order), or time to
+            // sum afresh: start over.
+            sum_ = {};
+            left_ = 0;
+            for (int k = lo; k <= hi; ++k)
+                add(k, 1);
+        } else {
+            left_ += lo - lo_;
+            for (int k = lo_; k < lo; ++k)
+                add(k, -1);
+            for (int k = hi_ + 1; k <= hi; ++k)
+                add(k, 1);
+        }
+        lo_ = lo;
+        hi_ = hi;
+    }
+
+    double x() const { return sum_.x; }
+    double y() const { return sum_.y; }
+    double z() const { return sum_.z; }
+
+private:
+    void add(int k, double sign)
+    {
+        if (!passes_[k])
+            return;
+        sum_.x += sign * poles_[k].x;
+        sum_.y += sign * poles_[k].y;
+        sum_.z += sign * poles_[k].z;
+    }
+
+    const char *passes_;
+    const PoleVector *poles_;
+    int lo_ = 0;
+    int hi_ = -1;  // empty
+    int left_ = 0; // readings taken off since the window was last summed afresh
+    PoleVector sum_{};
 };
 
 // Dip and azimuth of the averaged vectors, a block of readings at a time, so that the
@@ -249,9 +330,9 @@ bool smoothData(DipDataSet &data, const SmoothingParams &params)
     // every access in the loops below would load the columns' addresses again.
     const char *const passes = data.passesFilter.data();
     const double *const depth = data.depth.data();
-    const PoleVector *const poles = data.poleVector.data();
     const int last = data.lastIndex();
     SortedWindow window(data);
+    RunningSum sum(data);
     DirectionBlock directions(data);
     // The depth window's edges only move down the well from one reading to the next, since
     // the readings are in depth order: each search goes on from where the last one stopped.
@@ -288,14 +369,10 @@ bool smoothData(DipDataSet &data, const SmoothingParams &params)
             sy = window.lowerMedian(1);
             sz = window.lowerMedian(2);
         } else {
-            for (int k = lo; k <= hi; ++k) {
-                if (passes[k]) {
-                    const PoleVector &v = poles[k];
-                    sx += v.x;
-                    sy += v.y;
-                    sz += v.z;
-                }
-            }
+            sum.moveTo(lo, hi);
+            sx = sum.x();
+            sy = sum.y();
+            sz = sum.z();
         }
         if (!directions.add(i, sx, sy, sz))
             return false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace strativa {
@@ -21,7 +22,18 @@ int tickStepFor(double top, double bottom)
     for (const Rung &rung : ladder)
         if (r <= rung.limit)
             return rung.step;
-    return 2000;
+    // Past 2000 the ladder goes on (5000, 10000, 20000, 50000 ...) only as far as a window
+    // needs to keep to about 40 ticks: a mistyped depth span would otherwise draw hundreds of
+    // ticks over each other and blacken the tracks.
+    constexpr double kMostTicks = 40;
+    static constexpr int kLongSteps[] = {2000,      5000,      10000,     20000,    50000,
+                                         100000,    200000,    500000,    1000000,  2000000,
+                                         5000000,   10000000,  20000000,  50000000, 100000000,
+                                         200000000, 500000000, 1000000000};
+    for (int step : kLongSteps)
+        if (10 * r / step <= kMostTicks)
+            return step;
+    return kLongSteps[std::size(kLongSteps) - 1];
 }
 
 DepthAxis computeDepthScale(const DepthWindow &window, double innerHeight)

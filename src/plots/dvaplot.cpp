@@ -175,11 +175,20 @@ DrawnOverlay drawDvaCurves(Surface &surface, const Project &project, const Curve
                 QStringLiteral("Vertex Angle = ") + formatPattern(vertex, u"##0"));
 
     // "L" over the longitudinal direction and "T" over the transverse one, above the plot.
+    // On screen the letters of the last drawing are wiped first; the strip wiped reaches no
+    // further than a letter centred on the plot's edges, and stops above the symbols of
+    // readings at the top dip, so it never cuts into the dip labels ("90" would read "9C") or
+    // the frame's readings. Paper starts blank.
     const double y0 = frame.top();
     const double letterHeight = surface.textHeight(QStringLiteral("L"));
-    clearBand(surface, frame.left() - surface.textWidth(QStringLiteral("-T")) / 2,
-              y0 - 1.1 * letterHeight, frame.x(200) + surface.textWidth(QStringLiteral("T")) / 2,
-              y0 - 0.1 * letterHeight);
+    if (!layout.onPaper) {
+        const double halfLetter = std::max(surface.textWidth(QStringLiteral("L")),
+                                           surface.textWidth(QStringLiteral("T"))) /
+                                  2;
+        const double symbolTop = project.display.symbolRadius + kTwipsPerPixel;
+        clearBand(surface, frame.left() - halfLetter, y0 - 1.1 * letterHeight,
+                  frame.x(200) + halfLetter, y0 - std::max(0.1 * letterHeight, symbolTop));
+    }
     const double ls = signedDirection(longitudinal);
     printCentredOn(surface, frame.x(ls), y0 - 1.1 * letterHeight, QStringLiteral("L"));
     const double t = ls + 90 + vertex / 2;

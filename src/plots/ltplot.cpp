@@ -240,7 +240,11 @@ void drawHorizonMarks(Surface &surface, const Project &project, const DepthAxis 
                 offset = 0;
             surface.line(placement.lineStart, y, placement.lineEnd, y, kHorizonColour);
             surface.lineTo(placement.connectorEnd, y + offset, kHorizonColour);
-            printAt(surface, placement.nameX, y + offset - nameHalfHeight, horizon.name.toString());
+            const QString name = horizon.name.toString();
+            printAt(surface, placement.nameX, y + offset - nameHalfHeight,
+                    placement.nameRight > 0
+                        ? fitText(surface, name, placement.nameRight - placement.nameX)
+                        : name);
         }
         previousY = y;
     }

@@ -40,8 +40,8 @@ struct LtFrame
     DepthAxis axis; // the depth display's ticks and scale, from this plot's first tick
     double transverseX = 1515;
     double longitudinalX = 3660;
-    double halfTrack = 720;    // from dip 0 to the dip limit
-    double stickOffset = 960;  // from a track's centre to its stick column
+    double halfTrack = 720;   // from dip 0 to the dip limit
+    double stickOffset = 960; // from a track's centre to its stick column
     int transverseLimit = 90;
     int longitudinalLimit = 90;
 
@@ -112,6 +112,9 @@ struct HorizonPlacement
     double lineEnd;
     double connectorEnd;
     double nameX;
+    // Where the names must end (the edge of the paper); none in a window, which is made wide
+    // enough for them.
+    double nameRight = 0;
 };
 HorizonPlacement horizonPlacement(const DadLayout &layout);
 HorizonPlacement horizonPlacement(Surface &surface, const LtFrame &frame);

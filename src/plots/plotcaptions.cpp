@@ -92,6 +92,26 @@ void printDepthLabel(Surface &surface, double depth, double trackLeft, double y)
             y - surface.textHeight(QStringLiteral("00000")) / 2, label);
 }
 
+QString fitText(Surface &surface, const QString &text, double width)
+{
+    if (surface.textWidth(text) <= width)
+        return text;
+    const QString ellipsis(QChar(0x2026));
+    // The longest beginning that fits with the ellipsis after it.
+    qsizetype fits = 0;
+    qsizetype tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const qsizetype middle = (fits + tooLong) / 2;
+        if (surface.textWidth(text.left(middle) + ellipsis) <= width)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    if (fits == 0 && surface.textWidth(ellipsis) > width)
+        return QString();
+    return text.left(fits).trimmed() + ellipsis;
+}
+
 void drawReadingSymbol(Surface &surface, const Project &project, int i, double x, double y)
 {
     const Rgb zoneColour = project.zones.zoneColor[zoneOf(project.zones, project.data.depth[i])];

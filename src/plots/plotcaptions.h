@@ -39,6 +39,9 @@ template <typename F> void withFontSize(Surface &surface, double size, F f)
 
 // Text with its top left at (x, y).
 void printAt(Surface &surface, double x, double y, const QString &text);
+// The text as it fits in width twips in the surface's font: whole, or cut short with an
+// ellipsis (nothing but the ellipsis, or nothing, when even that is too wide).
+QString fitText(Surface &surface, const QString &text, double width);
 // Text centred on x with its top at y: the track and plot titles.
 void printCentredOn(Surface &surface, double x, double y, const QString &text);
 // A dip or azimuth label above a depth track: centred on x, one text height above the first

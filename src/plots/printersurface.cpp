@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 
+#include <algorithm>
+
 namespace strativa {
 
 namespace {
@@ -19,6 +21,30 @@ QColor toQColor(Rgb colour)
 
 } // namespace
 
+QTransform sheetToDevice(const QPageLayout &layout, int dotsPerInch)
+{
+    // The area the printer can print on, in device dots: the paper less the margins it cannot
+    // reach (none on a PDF).
+    const QPageLayout reach(layout.pageSize(), layout.orientation(), layout.minimumMargins(),
+                            layout.units());
+    const QRectF printable = reach.paintRectPixels(dotsPerInch);
+    const double dotsPerTwip = dotsPerInch / kTwipsPerInch;
+    // Never larger than life: Letter with nothing out of reach prints exactly as laid out.
+    const double fit =
+        std::min({1.0, printable.width() / (PrinterSurface::kSheetWidth * dotsPerTwip),
+                  printable.height() / (PrinterSurface::kSheetHeight * dotsPerTwip)});
+    QTransform transform;
+    transform.translate(
+        printable.left() +
+            (printable.width() - PrinterSurface::kSheetWidth * dotsPerTwip * fit) / 2,
+        printable.top() +
+            (printable.height() - PrinterSurface::kSheetHeight * dotsPerTwip * fit) / 2);
+    // Twips from here on: the fonts are sized in twips too (a point is 20 of them), so that
+    // text keeps its size under the scaling.
+    transform.scale(dotsPerTwip * fit, dotsPerTwip * fit);
+    return transform;
+}
+
 PrinterSurface::PrinterSurface(QPagedPaintDevice &device) : device_(device)
 {
     device_.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -26,20 +52,27 @@ PrinterSurface::PrinterSurface(QPagedPaintDevice &device) : device_(device)
         return;
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::TextAntialiasing);
-    // Twips from here on: the fonts are sized in twips too (a point is 20 of them), so that
-    // text keeps its size under the scaling.
-    painter_.scale(device_.logicalDpiX() / kTwipsPerInch, device_.logicalDpiY() / kTwipsPerInch);
+
+    const QTransform toDevice = sheetToDevice(device_.pageLayout(), device_.logicalDpiX());
+    painter_.setTransform(toDevice);
+    twipsPerDot_ = 1 / toDevice.m11();
+    strokes_ = StrokeBatch(twipsPerDot_);
 }
 
 PrinterSurface::~PrinterSurface()
 {
-    if (painter_.isActive())
+    if (painter_.isActive()) {
+        flush();
         painter_.end();
+    }
 }
 
 bool PrinterSurface::newPage()
 {
-    if (!painter_.isActive() || !device_.newPage())
+    if (!painter_.isActive())
+        return false;
+    flush();
+    if (!device_.newPage())
         return false;
     currentX = 0;
     currentY = 0;
@@ -48,7 +81,19 @@ bool PrinterSurface::newPage()
 
 bool PrinterSurface::end()
 {
-    return painter_.isActive() && painter_.end();
+    if (!painter_.isActive())
+        return false;
+    flush();
+    return painter_.end();
+}
+
+void PrinterSurface::flush()
+{
+    if (strokes_.empty())
+        return;
+    strokes_.flush(painter_);
+    pen_.reset();
+    brushSet_ = false;
 }
 
 void PrinterSurface::cls()
@@ -86,17 +131,14 @@ void PrinterSurface::prepareBrush()
 
 void PrinterSurface::line(double x1, double y1, double x2, double y2, std::optional<Rgb> colour)
 {
-    preparePen(colour.value_or(foreColor));
-    if (x1 == x2 && y1 == y2)
-        painter_.drawPoint(QPointF(x1, y1));
-    else
-        painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    strokes_.add(x1, y1, x2, y2, drawWidth * kPenTwipsPerPixel, colour.value_or(foreColor));
     currentX = x2;
     currentY = y2;
 }
 
 void PrinterSurface::box(double x1, double y1, double x2, double y2, std::optional<Rgb> colour)
 {
+    flush();
     preparePen(colour.value_or(foreColor));
     prepareBrush();
     painter_.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
@@ -106,11 +148,21 @@ void PrinterSurface::box(double x1, double y1, double x2, double y2, std::option
 
 void PrinterSurface::circle(double x, double y, double radius, Rgb colour)
 {
+    currentX = x;
+    currentY = y;
+    const double pen = drawWidth * kPenTwipsPerPixel;
+    if (fillStyle == FillStyle::Solid && radius * 2 > pen) {
+        // A symbol: a dot of the outline's colour as wide as the outline's outer edge, and
+        // one of the fill's colour inside the outline; one dot when the two are alike.
+        strokes_.add(x, y, x, y, 2 * radius + pen, colour);
+        if (fillColor != colour)
+            strokes_.add(x, y, x, y, 2 * radius - pen, fillColor);
+        return;
+    }
+    flush();
     preparePen(colour);
     prepareBrush();
     painter_.drawEllipse(QPointF(x, y), radius, radius);
-    currentX = x;
-    currentY = y;
 }
 
 const QFont &PrinterSurface::font()
@@ -140,6 +192,7 @@ const QFontMetricsF &PrinterSurface::metrics()
 
 void PrinterSurface::print(const QString &text)
 {
+    flush();
     painter_.setFont(font());
     pen_.reset();
     painter_.setPen(toQColor(foreColor));
@@ -160,12 +213,12 @@ double PrinterSurface::textHeight(const QString &)
 
 double PrinterSurface::scaleWidth() const
 {
-    return device_.width() * kTwipsPerInch / device_.logicalDpiX();
+    return kSheetWidth;
 }
 
 double PrinterSurface::scaleHeight() const
 {
-    return device_.height() * kTwipsPerInch / device_.logicalDpiY();
+    return kSheetHeight;
 }
 
 } // namespace strativa

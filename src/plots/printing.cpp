@@ -18,9 +18,11 @@ namespace strativa {
 
 namespace {
 
-// Where the well header starts on every page.
+// Where the well header starts on every page, and where text must end: as far from the right
+// edge of the Letter sheet as the header is from the left.
 constexpr double kHeaderX = 795;
 constexpr double kHeaderY = 900;
+constexpr double kPageRight = 8.5 * 1440 - kHeaderX;
 
 } // namespace
 
@@ -54,14 +56,49 @@ QString todayAsPlotted()
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
 }
 
+namespace {
+
+// The first line of the header: the well at the left, the interpretation at x = 6120. When a
+// long name would run into the other or off the sheet, the interpretation moves right (to end
+// at the right margin at most), and when the two still do not fit side by side the longer
+// takes the room it needs and the shorter, cut short with an ellipsis, what is left (half the
+// line at least).
+void printHeaderNames(Surface &surface, const QString &well, const QString &interpretation)
+{
+    constexpr double kInterpretationX = 6120;
+    const double gap = surface.textWidth(QStringLiteral("000"));
+    const double room = kPageRight - kHeaderX - gap;
+    double wellWidth = surface.textWidth(well);
+    double interpretationWidth = surface.textWidth(interpretation);
+    if (wellWidth + interpretationWidth > room) {
+        const double shorter = std::min(std::min(wellWidth, interpretationWidth), room / 2);
+        if (wellWidth >= interpretationWidth) {
+            interpretationWidth = shorter;
+            wellWidth = room - shorter;
+        } else {
+            wellWidth = shorter;
+            interpretationWidth = room - shorter;
+        }
+    }
+    const QString wellShown = fitText(surface, well, wellWidth);
+    const QString interpretationShown = fitText(surface, interpretation, interpretationWidth);
+    const double x =
+        std::min(std::max(kInterpretationX, kHeaderX + surface.textWidth(wellShown) + gap),
+                 kPageRight - surface.textWidth(interpretationShown));
+    printAt(surface, kHeaderX, kHeaderY, wellShown);
+    printAt(surface, x, kHeaderY, interpretationShown);
+}
+
+} // namespace
+
 void printHeader(Surface &surface, const Project &project, const QString &datePlotted)
 {
     resetPlotState(surface, 10);
     const WellInfo &well = project.well;
     const double h = surface.textHeight(QStringLiteral("00000"));
     const std::array<QString, 2> location = wellLocationLines(well);
-    printAt(surface, kHeaderX, kHeaderY, QStringLiteral("Well: ") + well.wellName);
-    printAt(surface, 6120, kHeaderY, project.shownInterpretationName);
+    printHeaderNames(surface, QStringLiteral("Well: ") + well.wellName,
+                     project.shownInterpretationName);
     printAt(surface, kHeaderX, kHeaderY + 0.9 * h, location[0]);
     printAt(surface, kHeaderX, kHeaderY + 1.8 * h, location[1]);
     printAt(surface, kHeaderX, kHeaderY + 2.7 * h, well.text[WellInfo::Field::Comments]);
@@ -86,22 +123,38 @@ double digitHeight(Surface &surface)
     return surface.textHeight(QStringLiteral("00000"));
 }
 
+// Horizon names are set in the plot's own font and end before the right margin of the paper,
+// cut short with an ellipsis where they would run off it.
+// The montage sets them in its small font; the pages of one plot in the font the plot ends in.
+void printHorizonMarks(Surface &surface, const Project &project, const DepthAxis &axis,
+                       HorizonPlacement placement, std::optional<double> fontSize)
+{
+    placement.nameRight = kPageRight;
+    withFontSize(surface, fontSize.value_or(surface.fontSize),
+                 [&] { drawHorizonMarks(surface, project, axis, placement); });
+}
+
 // The depth display on paper, with its colour bar and the horizon marks, which paper always
 // carries.
 void printDad(Surface &surface, const Project &project, const DepthAxis &axis,
-              const DadLayout &layout, const QString &smoothing)
+              const DadLayout &layout, const QString &smoothing,
+              std::optional<double> namesFontSize = std::nullopt)
 {
     drawDadPlot(surface, project, axis, smoothing, layout);
     drawColorBar(surface, project.zones, project.window, axis, layout.azimuthTrackLeft);
-    drawHorizonMarks(surface, project, axis, horizonPlacement(layout));
+    printHorizonMarks(surface, project, axis, horizonPlacement(layout), namesFontSize);
 }
 
 void printLt(Surface &surface, const Project &project, const DepthAxis &axis,
-             const LtLayout &layout, const QString &smoothing)
+             const LtLayout &layout, const QString &smoothing,
+             std::optional<double> namesFontSize = std::nullopt)
 {
     drawLtPlot(surface, project, axis, smoothing, layout);
     const LtFrame frame = ltFrame(axis, project.display, layout);
-    drawHorizonMarks(surface, project, frame.axis, horizonPlacement(surface, frame));
+    withFontSize(surface, namesFontSize.value_or(surface.fontSize), [&] {
+        printHorizonMarks(surface, project, frame.axis, horizonPlacement(surface, frame),
+                          std::nullopt);
+    });
 }
 
 // Where the plots lie on paper, in twips from the sheet's corner: the montage of all four
@@ -165,14 +218,14 @@ constexpr LtLayout kPageLt{.axisTop = kPageDepthTop,
 void printMontage(Surface &surface, const Project &project, const QString &smoothing)
 {
     printDad(surface, project, pageDepthAxis(project.window, kPageDepthTop, kMontageDepthLength),
-             kMontageDad, smoothing);
+             kMontageDad, smoothing, kMontageLt.fontSize);
     drawTangentPlot(surface, project, smoothing, kMontageTangent);
     drawDvaPlot(surface, project, smoothing, kMontageDva);
     printNotice(surface, kMontageDva.azimuthZeroX - 180 * kMontageDva.twipsPerAzimuthDegree,
                 *kMontageDva.dipZeroY + 7 * digitHeight(surface));
     printLt(surface, project,
             pageDepthAxis(project.window, kMontageLt.axisTop, kMontageDepthLength), kMontageLt,
-            smoothing);
+            smoothing, kMontageLt.fontSize);
 }
 
 void printDadPage(Surface &surface, const Project &project, const QString &smoothing)

@@ -341,3 +341,64 @@ TEST(Smoothing, TheMedianFollowsTheWindowDownAWholeWell)
         }
     }
 }
+
+TEST(Smoothing, TheMeanFollowsTheWindowDownAWholeWell)
+{
+    // A well long enough for the window to move many times and be summed afresh on the way,
+    // with readings that fail the filter, repeated depths and a run of flat beds. Each result
+    // must be the direction of the plain sum of the window's passing vectors, to rounding; the
+    // flat beds alone in their window keep sums of exactly 0 east and north, so azimuth 90.
+    std::vector<Reading> rows;
+    double depth = 1000;
+    unsigned seed = 2024;
+    const auto next = [&seed](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    for (int i = 0; i < 400; ++i) {
+        depth += next(4) * 0.25;
+        rows.push_back({depth, next(800) * 0.1, next(3600) * 0.1, next(5) != 0});
+    }
+    depth += 100;
+    for (int i = 0; i < 20; ++i)
+        rows.push_back({depth += 0.25, 0, 0});
+    const DipDataSet raw = readings(rows);
+    std::vector<int> passing;
+    for (int k = 0; k < raw.count(); ++k)
+        if (raw.passesFilter[k])
+            passing.push_back(k);
+
+    for (const SmoothingParams &p : {params(false, true, "3"), params(false, true, "20"),
+                                     params(false, false, "7"), params(false, false, "4")}) {
+        DipDataSet data = raw;
+        ASSERT_TRUE(smoothData(data, p));
+        const double halfDepth = p.windowLength.toDouble() / 2;
+        const int half = p.windowLength.toInt() / 2;
+        for (int j = 0; j < int(passing.size()); ++j) {
+            const int i = passing[j];
+            PoleVector sum;
+            for (int n = 0; n < int(passing.size()); ++n) {
+                const int k = passing[n];
+                const bool inside = p.depthWindow
+                                        ? std::abs(raw.depth[k] - raw.depth[i]) <= halfDepth
+                                        : std::abs(n - j) <= half;
+                if (inside) {
+                    sum.x += raw.poleVector[k].x;
+                    sum.y += raw.poleVector[k].y;
+                    sum.z += raw.poleVector[k].z;
+                }
+            }
+            // The same conversion to dip and azimuth, on the summed vector alone.
+            DipDataSet alone = readings({{0, 0, 0}});
+            alone.poleVector[0] = sum;
+            ASSERT_TRUE(smoothData(alone, params(false, false, "1")));
+            ASSERT_NEAR(data.dipShown[i], alone.dipShown[0], 1e-9) << "reading " << i;
+            ASSERT_NEAR(data.azimuthShown[i], alone.azimuthShown[0], 1e-9) << "reading " << i;
+        }
+    }
+    // The flat beds at the foot of the well.
+    DipDataSet data = raw;
+    ASSERT_TRUE(smoothData(data, params(false, true, "20")));
+    EXPECT_EQ(data.dipShown[raw.lastIndex()], 0);
+    EXPECT_EQ(data.azimuthShown[raw.lastIndex()], 90);
+}

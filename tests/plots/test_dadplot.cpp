@@ -204,11 +204,12 @@ TEST(DadPlot, WindowMarkersAndDecorations)
 
 TEST(DadPlot, DepthsFarFromZeroGetOneGridLinePerTick)
 {
-    // At 1e20 a tick step of 2000 is lost when added to a depth: the grid is drawn tick by
+    // At 1e20 a tick step of 5000 is lost when added to a depth: the grid is drawn tick by
     // counted tick, and the drawing ends.
-    const auto drawn = draw(projectOf({{1e20, 10, 0}, {1e20 + 1e6, 20, 90}}));
+    const auto drawn = draw(projectOf({{1e20, 10, 0}, {1e20 + 1e5, 20, 90}}));
     const int ticks = drawn->axis.tickCount();
-    ASSERT_GT(ticks, 400);
+    ASSERT_EQ(drawn->axis.tickStep, 5000);
+    ASSERT_GT(ticks, 5);
     int dipGrid = 0;
     int azimuthGrid = 0;
     for (const auto &line : drawn->lines) {

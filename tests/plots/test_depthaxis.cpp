@@ -12,8 +12,26 @@ using namespace strativa;
 TEST(DepthAxis, TickLadder)
 {
     const std::pair<double, int> cases[] = {
-        {50, 5},     {12, 2},     {11, 1},     {5, 1},        {22, 2},       {23, 5}, {110, 10},
-        {1100, 100}, {1101, 200}, {5500, 500}, {11000, 1000}, {11001, 2000}, {0, 1},
+        {50, 5},
+        {12, 2},
+        {11, 1},
+        {5, 1},
+        {22, 2},
+        {23, 5},
+        {110, 10},
+        {1100, 100},
+        {1101, 200},
+        {5500, 500},
+        {11000, 1000},
+        {11001, 2000},
+        {0, 1},
+        // Past 2000 the ladder goes on only where a window would have more than 40 ticks: a
+        // depth span mistyped as 4000 to 420000 gets 21 ticks, not 209 over each other.
+        {80000, 2000},
+        {80001, 5000},
+        {200000, 5000},
+        {200001, 10000},
+        {416000, 20000},
     };
     for (const auto &[span, step] : cases)
         EXPECT_EQ(tickStepFor(1000, 1000 + span), step) << span;
@@ -101,8 +119,7 @@ TEST(DepthAxis, TicksAreCountedSoNoLoopRunsAway)
     const Case cases[] = {
         {"an ordinary well", {1003, 1997}, 11, 11},
         {"a single depth", {1000, 1000}, 2, 2},
-        // A step of 2000 is lost in the sum here: adding steps never reached the last tick.
-        {"depths far from zero", {1e20, 1e20 + 1e6}, 490, 520},
+        {"depths far from zero", {1e20, 1e20 + 1e6}, 21, 21},
         {"an absurd span", {0, 1e15}, DepthAxis::kMaxTicks, DepthAxis::kMaxTicks},
         {"an infinite bottom", {1000, inf}, 0, 0},
         {"no depth at all", {nan, nan}, 0, 0},
@@ -117,9 +134,10 @@ TEST(DepthAxis, TicksAreCountedSoNoLoopRunsAway)
             continue;
         EXPECT_EQ(axis.tick(0), axis.firstTick);
         // The last tick drawn is the axis's last, unless the span was cut.
-        const double last = ticks < DepthAxis::kMaxTicks
-                                ? axis.lastTick
-                                : axis.firstTick + (DepthAxis::kMaxTicks - 1) * 2000.0;
+        const double last =
+            ticks < DepthAxis::kMaxTicks
+                ? axis.lastTick
+                : axis.firstTick + (DepthAxis::kMaxTicks - 1) * double(axis.tickStep);
         EXPECT_NEAR(axis.tick(ticks - 1), last, 1e-12 * std::abs(last));
     }
 }

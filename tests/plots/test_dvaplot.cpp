@@ -401,3 +401,40 @@ TEST(DvaPlotImage, CurveIsSolidAtEveryWidth)
 {
     test::expectCurveIsSolidAtEveryWidth(kDvaPlot);
 }
+
+TEST(DvaPlot, DirectionLettersLeaveTheFrameAlone)
+{
+    // The strip wiped behind "L" and "T" must not cut into the "90" of the dip scale nor
+    // into the symbol of a reading at the top dip; paper, drawn once, wipes nothing above the
+    // plot at all.
+    const Project project = withFold(projectOf({{1000, 90, 180}, {1001, 88, 270}}), 0, 20, 0);
+    const double symbolTop = project.display.symbolRadius + kTwipsPerPixel / 2.0;
+    for (bool paper : {false, true}) {
+        SCOPED_TRACE(paper ? "paper" : "screen");
+        DvaLayout layout;
+        layout.onPaper = paper;
+        Drawn drawn;
+        drawDvaPlot(drawn.surface, project, QString(), layout);
+        const Op *ninety = drawn.text(QStringLiteral("90"));
+        ASSERT_NE(ninety, nullptr);
+        const Op *l = drawn.text(QStringLiteral("L"));
+        ASSERT_NE(l, nullptr);
+        int wiped = 0;
+        for (const Op &box : drawn.surface.opsOf(Kind::Box)) {
+            // The strip of the letters, not the rows below the plot or the histogram above.
+            if (box.fill != rgb(255, 255, 255) || std::max(box.y1, box.y2) > kTop ||
+                std::max(box.y1, box.y2) < kTop - 1.2 * kLine)
+                continue;
+            ++wiped;
+            EXPECT_LE(std::max(box.y1, box.y2), kTop - symbolTop);
+            const bool besideLabel =
+                std::min(box.x1, box.x2) >= ninety->x1 + ninety->text.size() * kChar ||
+                std::max(box.y1, box.y2) <= ninety->y1;
+            EXPECT_TRUE(besideLabel);
+            // Wide and tall enough to wipe the letters of the drawing before.
+            EXPECT_LE(std::min(box.y1, box.y2), l->y1);
+            EXPECT_LE(std::min(box.x1, box.x2), kLeft - kChar / 2);
+        }
+        EXPECT_EQ(wiped, paper ? 0 : 1);
+    }
+}

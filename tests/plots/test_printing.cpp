@@ -6,13 +6,19 @@
 #include "plots/printersurface.h"
 #include "plots/printing.h"
 #include "plots/recordingsurface.h"
+#include "plots/strokebatch.h"
 
 #include <QBuffer>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 using namespace strativa;
 using strativa::test::projectOf;
@@ -215,6 +221,78 @@ TEST(PrintedPages, SmoothingCaptionAsOnScreen)
     }
 }
 
+TEST(PrintHeader, LongNamesShareTheFirstLine)
+{
+    // The well and the interpretation never print over each other or off the sheet: a long
+    // well name pushes the interpretation right; when the two cannot both fit, the longer
+    // keeps the room it needs and the shorter is cut short with an ellipsis.
+    const QString ellipsis(QChar(0x2026));
+    const QString wellOf48 = QStringLiteral("North Belridge Unit 7-22 Deviated Sidetrack 2 ABC");
+    const QString longest = QString(QStringLiteral("Q")).repeated(120);
+    struct Case
+    {
+        QString well, interpretation;
+        bool wellWhole, interpretationWhole;
+    };
+    const Case cases[] = {
+        {QStringLiteral("WELL7"), QStringLiteral("Upper fold"), true, true},
+        {wellOf48, QStringLiteral("Upper fold"), true, true},
+        {wellOf48 + wellOf48, QStringLiteral("Upper fold"), false, true},
+        {QStringLiteral("WELL7"), longest, true, false},
+        {longest, longest + longest, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.well.toStdString());
+        Project project = printedProject();
+        project.well.wellName = c.well;
+        project.shownInterpretationName = c.interpretation;
+        RecordingSurface surface(kPageWidth, kPageHeight);
+        printHeader(surface, project, QStringLiteral("12/13/26"));
+        const Op *well = surface.findTextStarting(QStringLiteral("Well: "));
+        ASSERT_NE(well, nullptr);
+        const Op *interpretation = nullptr;
+        for (const Op &op : surface.opsOf(Kind::Text))
+            if (op.y1 == well->y1 && &op != well && op.x1 > well->x1)
+                interpretation = &op;
+        ASSERT_NE(interpretation, nullptr);
+        const double charWidth = 0.556 * 10 * 20;
+        EXPECT_EQ(well->text == QStringLiteral("Well: ") + c.well, c.wellWhole);
+        EXPECT_EQ(interpretation->text == c.interpretation, c.interpretationWhole);
+        EXPECT_EQ(well->text.endsWith(ellipsis), !c.wellWhole);
+        EXPECT_EQ(interpretation->text.endsWith(ellipsis), !c.interpretationWhole);
+        EXPECT_LT(well->x1 + well->text.size() * charWidth, interpretation->x1);
+        EXPECT_LE(interpretation->x1 + interpretation->text.size() * charWidth,
+                  kPageWidth - 795 + 1e-6);
+        if (c.wellWhole && c.interpretationWhole && c.well.size() < 40) {
+            EXPECT_DOUBLE_EQ(interpretation->x1, 6120);
+        }
+    }
+}
+
+TEST(PrintedPages, HorizonNamesStayOnTheSheet)
+{
+    // On the montage the names are in its small font; a name that would run off the sheet is
+    // cut short with an ellipsis, on every page that carries them.
+    Project project = printedProject();
+    const QString longName = QStringLiteral("Lower Monterey Formation Antelope Shale Member Top");
+    project.horizons = {{Loose(longName), Loose(1050.0)}};
+    for (PrintPage which : {PrintPage::Montage, PrintPage::Dad, PrintPage::Lt}) {
+        SCOPED_TRACE(printPageName(which).toStdString());
+        const auto page = printed(project, which);
+        int names = 0;
+        for (const Op &op : page->surface.opsOf(Kind::Text)) {
+            if (!op.text.startsWith(longName.left(10)))
+                continue;
+            ++names;
+            EXPECT_LE(op.x1 + op.text.size() * 0.556 * op.fontSize * 20, kPageWidth - 795 + 1e-6);
+            if (which == PrintPage::Montage) {
+                EXPECT_EQ(op.fontSize, 7);
+            }
+        }
+        EXPECT_EQ(names, which == PrintPage::Montage ? 2 : 1);
+    }
+}
+
 TEST(PrinterSurface, MeasuresInTwipsAtAnyResolution)
 {
     for (int dpi : {300, 1200}) {
@@ -233,6 +311,118 @@ TEST(PrinterSurface, MeasuresInTwipsAtAnyResolution)
         EXPECT_NEAR(surface.scaleHeight(), kPageHeight, 1);
         EXPECT_TRUE(surface.end());
     }
+}
+
+TEST(PrinterSurface, FitsTheLetterSheetToThePaperChosen)
+{
+    // On Letter with nothing out of reach the sheet is printed as laid out; on A4 it shrinks
+    // to the paper's width, keeps its proportions and sits in the middle; on a printer that
+    // cannot reach the paper's edges it keeps within what it can reach.
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
+    const QTransform exact = sheetToDevice(letter, 1200);
+    EXPECT_EQ(exact.map(QPointF(0, 0)), QPointF(0, 0));
+    EXPECT_EQ(exact.map(QPointF(kPageWidth, kPageHeight)), QPointF(10200, 13200));
+
+    QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    QPageLayout reached(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
+    reached.setMode(QPageLayout::FullPageMode);
+    reached.setMinimumMargins(QMarginsF(18, 18, 18, 18)); // points: a quarter inch all round
+    for (const QPageLayout &layout : {a4, reached}) {
+        const QRectF printable =
+            QPageLayout(layout.pageSize(), layout.orientation(), layout.minimumMargins())
+                .paintRectPixels(600);
+        const QRectF sheet =
+            sheetToDevice(layout, 600).mapRect(QRectF(0, 0, kPageWidth, kPageHeight));
+        EXPECT_TRUE(printable.adjusted(-0.01, -0.01, 0.01, 0.01).contains(sheet));
+        EXPECT_NEAR(sheet.width() / sheet.height(), kPageWidth / kPageHeight, 1e-9);
+        EXPECT_NEAR(sheet.center().x(), printable.center().x(), 0.01);
+        EXPECT_NEAR(sheet.center().y(), printable.center().y(), 0.01);
+        EXPECT_TRUE(std::abs(sheet.width() - printable.width()) < 0.01 ||
+                    std::abs(sheet.height() - printable.height()) < 0.01);
+    }
+}
+
+// Strokes of a symbol plot drawn one after the other, each a round-capped stroke as the batch
+// writes it (a dot one twip long), at 2 twips to the pixel.
+struct StrokePicture
+{
+    QImage image{600, 600, QImage::Format_RGB32};
+    QPainter painter;
+    StrokePicture()
+    {
+        image.fill(Qt::white);
+        painter.begin(&image);
+        painter.scale(0.5, 0.5);
+    }
+};
+
+TEST(StrokeBatch, PaintsWhatTheStrokesPaintInTurn)
+{
+    // Overlapping symbols of three fill colours with black outlines and tails, as a crowded
+    // plot has them: the batch regroups them by pen and leaves out what later ones cover,
+    // and the picture must stay what drawing them in turn gives.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> position(60, 1140);
+    std::uniform_int_distribution<int> tail(-150, 150);
+    const Rgb fills[] = {rgb(255, 0, 0), rgb(0, 128, 255), rgb(255, 255, 0)};
+    StrokePicture inTurn;
+    StrokePicture batched;
+    StrokeBatch batch(2);
+    const auto stroke = [&](int x1, int y1, int x2, int y2, double width, Rgb colour) {
+        QPen pen(QColor(redOf(colour), greenOf(colour), blueOf(colour)), width, Qt::SolidLine,
+                 Qt::RoundCap, Qt::RoundJoin);
+        inTurn.painter.setPen(pen);
+        QPainterPath path;
+        path.moveTo(x1, y1);
+        path.lineTo(x1 == x2 && y1 == y2 ? x2 + 1 : x2, y2);
+        inTurn.painter.drawPath(path);
+        // A dot's place is given by its centre, half a twip right of where its stroke starts.
+        if (x1 == x2 && y1 == y2)
+            batch.add(x1 + 0.5, y1, x1 + 0.5, y1, width, colour);
+        else
+            batch.add(x1, y1, x2, y2, width, colour);
+    };
+    for (int i = 0; i < 1500; ++i) {
+        const int x = position(random);
+        const int y = position(random);
+        stroke(x, y, x + tail(random), y + tail(random), 10, rgb(0, 0, 0));
+        stroke(x, y, x, y, 70, rgb(0, 0, 0));
+        stroke(x, y, x, y, 50, fills[i / 500]);
+    }
+    batch.flush(batched.painter);
+    inTurn.painter.end();
+    batched.painter.end();
+
+    // Pixels that a covered stroke touched only along its edge may come out differently from
+    // the one laid over it; anything beyond such a rim is a fault.
+    int differing = 0;
+    for (int y = 0; y < inTurn.image.height(); ++y)
+        for (int x = 0; x < inTurn.image.width(); ++x)
+            differing += inTurn.image.pixel(x, y) != batched.image.pixel(x, y);
+    EXPECT_LT(differing, inTurn.image.width() * inTurn.image.height() / 1000);
+}
+
+TEST(PrinterSurface, WritesNothingForASymbolCoveredByALaterOne)
+{
+    // A reading plotted again and again at one place is one symbol on paper.
+    const auto pdfSize = [](int symbols) {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&pdf);
+            writer.setResolution(1200);
+            writer.setPageSize(QPageSize(QPageSize::Letter));
+            PrinterSurface surface(writer);
+            surface.fillStyle = FillStyle::Solid;
+            for (int i = 0; i < symbols; ++i) {
+                surface.fillColor = rgb(255, 0, 0);
+                surface.circle(3000, 4000, 30, rgb(0, 0, 0));
+            }
+            EXPECT_TRUE(surface.end());
+        }
+        return pdf.size();
+    };
+    EXPECT_LT(pdfSize(2000), pdfSize(1) + 40);
 }
 
 } // namespace

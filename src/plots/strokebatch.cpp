@@ -1,0 +1,341 @@
+#include "strokebatch.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+namespace strativa {
+
+namespace {
+
+// Strokes are found by the square cells of this size (twips) that they cross; a symbol is
+// some 70 twips across.
+constexpr int kCell = 128;
+// Strokes closer than this (twips) count as touching: the soft edge of a stroke drawn on a
+// screen of 96 dots to the inch is about this wide, and it must blend as it did.
+constexpr double kEdge = 16;
+
+// The printer's dots are followed over the sheet and this margin round it (twips), and over
+// no more dots than this: a sheet at 1200 dots to the inch.
+constexpr double kMaskMargin = 1440;
+constexpr double kMaskDots = 9.0 * 14 * 1200 * 1200;
+
+int whole(double twips)
+{
+    return int(std::lround(twips));
+}
+
+// Which of the printer's dots the strokes seen so far cover, over the rectangle of dots the
+// batch can reach, in tiles of 64 by 64 dots (a symbol's rows lie close together in memory).
+class DotMask
+{
+public:
+    DotMask(int left, int top, int right, int bottom)
+        : left_(left), top_(top), tileColumns_((right - left) / 64 + 1),
+          tileRows_((bottom - top) / 64 + 1),
+          bits_(std::size_t(tileColumns_) * std::size_t(tileRows_) * 64, 0)
+    {}
+
+    // Whether every dot of the row from column first to column last was covered; covers them.
+    // Dots outside the mask never are.
+    bool cover(int row, int first, int last)
+    {
+        row -= top_;
+        if (row < 0 || row >= 64 * tileRows_)
+            return false;
+        first -= left_;
+        last -= left_;
+        bool was = first >= 0 && last < 64 * tileColumns_;
+        first = std::max(first, 0);
+        last = std::min(last, 64 * tileColumns_ - 1);
+        quint64 *const tileRow = bits_.data() +
+                                 std::size_t(row >> 6) * std::size_t(tileColumns_) * 64 +
+                                 std::size_t(row & 63);
+        for (int column = first; column <= last;) {
+            const int end = std::min(last, column | 63);
+            const int from = column & 63;
+            const int to = end & 63;
+            const quint64 bits = (to == 63 ? ~quint64(0) : (quint64(1) << (to + 1)) - 1) &
+                                 ~((quint64(1) << from) - 1);
+            quint64 &word = tileRow[std::size_t(column >> 6) * 64];
+            was = was && (word & bits) == bits;
+            word |= bits;
+            column = end + 1;
+        }
+        return was;
+    }
+
+private:
+    int left_;
+    int top_;
+    int tileColumns_;
+    int tileRows_;
+    std::vector<quint64> bits_;
+};
+
+// Lays a round-capped stroke on a grid of dots of the given size (twips): calls each(row,
+// first, last) for every row holding dot centres inside the stroke, with the first and last
+// column of those centres.
+template <typename Each>
+void forEachRow(double x1, double y1, double x2, double y2, double width, double dot, Each each)
+{
+    // In dots, with the centre of dot (c, r) at (c, r).
+    const double ax = x1 / dot - 0.5, ay = y1 / dot - 0.5;
+    const double bx = x2 / dot - 0.5, by = y2 / dot - 0.5;
+    const double radius = width / 2 / dot;
+    const double length = std::hypot(bx - ax, by - ay);
+    const double dx = length > 0 ? (bx - ax) / length : 0;
+    const double dy = length > 0 ? (by - ay) / length : 0;
+    const double inf = std::numeric_limits<double>::infinity();
+    for (int row = int(std::ceil(std::min(ay, by) - radius)),
+             last = int(std::floor(std::max(ay, by) + radius));
+         row <= last; ++row) {
+        double lo = inf;
+        double hi = -inf;
+        for (const auto &[px, py] : {std::pair{ax, ay}, std::pair{bx, by}}) {
+            const double v = row - py;
+            if (std::abs(v) <= radius) {
+                const double half = std::sqrt(radius * radius - v * v);
+                lo = std::min(lo, px - half);
+                hi = std::max(hi, px + half);
+            }
+        }
+        if (length > 0) {
+            // The band between the caps: along the stroke 0 to length, across it within the
+            // radius, each a condition c * x + k in [min, max] on the x of the row.
+            double from = -inf;
+            double to = inf;
+            const auto within = [&](double c, double k, double min, double max) {
+                if (c == 0) {
+                    if (k < min || k > max)
+                        to = -inf;
+                    return;
+                }
+                const double p = (min - k) / c;
+                const double q = (max - k) / c;
+                from = std::max(from, std::min(p, q));
+                to = std::min(to, std::max(p, q));
+            };
+            const double v = row - ay;
+            within(dx, -dx * ax + dy * v, 0, length);
+            within(-dy, dy * ax + dx * v, -radius, radius);
+            if (from <= to) {
+                lo = std::min(lo, from);
+                hi = std::max(hi, to);
+            }
+        }
+        const double first = std::ceil(lo);
+        const double end = std::floor(hi);
+        if (first <= end)
+            each(row, int(first), int(end));
+    }
+}
+
+} // namespace
+
+StrokeBatch::StrokeBatch(double twipsPerDot) : twipsPerDot_(std::max(twipsPerDot, 0.01)) {}
+
+void StrokeBatch::add(double x1, double y1, double x2, double y2, double width, Rgb colour)
+{
+    // Nothing that far off the sheet shows, and a position that is not a number has no place.
+    constexpr double kFar = 1e6;
+    const auto onSheet = [](double twips) { return std::abs(twips) < kFar; };
+    if (!onSheet(x1) || !onSheet(y1) || !onSheet(x2) || !onSheet(y2) || !(width > 0))
+        return;
+    if (x1 == x2 && y1 == y2) {
+        // A dot is written as a stroke one twip long (a path of one point would be dropped
+        // when the next one starts), from the whole twip nearest half a twip left of its centre.
+        const int left = whole(x1 - 0.5);
+        strokes_.push_back({left, whole(y1), left, whole(y1), width, colour});
+    } else {
+        strokes_.push_back({whole(x1), whole(y1), whole(x2), whole(y2), width, colour});
+    }
+}
+
+bool StrokeBatch::touches(const Stroke &a, const Stroke &b) const
+{
+    const double reach = (a.width + b.width) / 2 + kEdge;
+    if (a.dot() && b.dot()) {
+        const double dx = a.x1 - b.x1;
+        const double dy = a.y1 - b.y1;
+        return dx * dx + dy * dy < reach * reach;
+    }
+    // A segment by its bounding box: it may keep two strokes apart that need not be, never the
+    // other way round.
+    return std::min(a.x1, a.x2) - reach < std::max(b.x1, b.x2) &&
+           std::min(b.x1, b.x2) - reach < std::max(a.x1, a.x2) &&
+           std::min(a.y1, a.y2) - reach < std::max(b.y1, b.y2) &&
+           std::min(b.y1, b.y2) - reach < std::max(a.y1, a.y2);
+}
+
+std::vector<bool> StrokeBatch::hiddenStrokes() const
+{
+    // From the last stroke back, each stroke is laid on the printer's dots (those whose
+    // centres it holds): one that has dots and all of them under strokes drawn after it would
+    // not show on paper.
+    std::vector<bool> hidden(strokes_.size(), false);
+    // A dot is laid with its centre on the nearest dot centre, row by row from a table of
+    // half widths made once for each width.
+    std::vector<std::pair<double, std::vector<int>>> halfWidths;
+    const auto halfWidthsOf = [&](double width) -> const std::vector<int> & {
+        for (const auto &[w, table] : halfWidths)
+            if (w == width)
+                return table;
+        const double radius = width / 2 / twipsPerDot_;
+        std::vector<int> table;
+        for (int k = 0; k <= int(radius); ++k)
+            table.push_back(int(std::floor(std::sqrt(radius * radius - double(k) * k))));
+        return halfWidths.emplace_back(width, std::move(table)).second;
+    };
+    // The sheet and a little round it, at most: what lies beyond is never hidden.
+    const QRectF area = extent_ & QRectF(-kMaskMargin, -kMaskMargin, 9 * 1440 + 2 * kMaskMargin,
+                                         14 * 1440 + 2 * kMaskMargin);
+    const double dot = twipsPerDot_;
+    if (area.isEmpty() || area.width() * area.height() / (dot * dot) > kMaskDots)
+        return hidden;
+    const auto inDots = [dot](double twips) { return int(std::floor(twips / dot)); };
+    DotMask mask(inDots(area.left()) - 1, inDots(area.top()) - 1, inDots(area.right()) + 1,
+                 inDots(area.bottom()) + 1);
+    for (std::size_t i = strokes_.size(); i-- > 0;) {
+        const Stroke &s = strokes_[i];
+        bool any = false;
+        bool covered = true;
+        if (s.dot()) {
+            const std::vector<int> &half = halfWidthsOf(s.width);
+            const int column = int(std::lround((s.x1 + 0.5) / dot - 0.5));
+            const int centre = int(std::lround(s.y1 / dot - 0.5));
+            const int reach = int(half.size()) - 1;
+            any = reach >= 0;
+            for (int k = -reach; k <= reach; ++k) {
+                const int h = half[std::size_t(std::abs(k))];
+                covered = mask.cover(centre + k, column - h, column + h) && covered;
+            }
+            hidden[i] = any && covered;
+            continue;
+        }
+        forEachRow(s.x1, s.y1, s.x2, s.y2, s.width, dot, [&](int row, int first, int last) {
+            any = true;
+            covered = mask.cover(row, first, last) && covered;
+        });
+        hidden[i] = any && covered;
+    }
+    return hidden;
+}
+
+void StrokeBatch::place(int index)
+{
+    const Stroke &stroke = strokes_[std::size_t(index)];
+    // A stroke is filed under the cells its own width covers, so this one's width and the edge
+    // are as far as the search need reach.
+    const double reach = stroke.width / 2 + kEdge;
+    const auto cellOf = [this](double twips, bool across) {
+        const double origin = across ? extent_.left() : extent_.top();
+        const int last = across ? columns_ - 1 : rows_ - 1;
+        return std::clamp(int(std::floor((twips - origin) / kCell)), 0, last);
+    };
+    const int left = cellOf(std::min(stroke.x1, stroke.x2) - reach, true);
+    const int right = cellOf(std::max(stroke.x1, stroke.x2) + reach, true);
+    const int top = cellOf(std::min(stroke.y1, stroke.y2) - reach, false);
+    const int bottom = cellOf(std::max(stroke.y1, stroke.y2) + reach, false);
+
+    // After every layer with a stroke of another colour that this one touches. Each cell keeps
+    // its strokes in the order of their layers, so the search of a cell goes down from its
+    // latest layer and stops at the first stroke that holds this one back.
+    int earliest = 0;
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column) {
+            const std::vector<Placed> &cell = cells_[std::size_t(row * columns_ + column)];
+            for (auto other = cell.rbegin(); other != cell.rend() && other->layer >= earliest;
+                 ++other) {
+                const Stroke &placed = strokes_[std::size_t(other->stroke)];
+                if (placed.colour != stroke.colour && touches(stroke, placed)) {
+                    earliest = other->layer + 1;
+                    break;
+                }
+            }
+        }
+
+    std::vector<int> &ofPen = layersOfPen_[qMakePair(stroke.colour, stroke.width)];
+    const auto layer = std::lower_bound(ofPen.begin(), ofPen.end(), earliest);
+    int chosen = 0;
+    if (layer != ofPen.end()) {
+        chosen = *layer;
+    } else {
+        chosen = int(layers_.size());
+        layers_.push_back({stroke.colour, stroke.width, {}});
+        ofPen.push_back(chosen);
+    }
+    layers_[std::size_t(chosen)].strokes.push_back(index);
+
+    const double half = stroke.width / 2;
+    for (int row = cellOf(std::min(stroke.y1, stroke.y2) - half, false),
+             end = cellOf(std::max(stroke.y1, stroke.y2) + half, false);
+         row <= end; ++row)
+        for (int column = cellOf(std::min(stroke.x1, stroke.x2) - half, true),
+                 last = cellOf(std::max(stroke.x1, stroke.x2) + half, true);
+             column <= last; ++column) {
+            std::vector<Placed> &cell = cells_[std::size_t(row * columns_ + column)];
+            auto at = cell.end();
+            while (at != cell.begin() && (at - 1)->layer > chosen)
+                --at;
+            cell.insert(at, {index, chosen});
+        }
+}
+
+void StrokeBatch::flush(QPainter &painter)
+{
+    if (strokes_.empty())
+        return;
+    extent_ = QRectF();
+    for (const Stroke &s : strokes_) {
+        const double reach = s.width / 2 + kEdge;
+        extent_ |= QRectF(QPointF(std::min(s.x1, s.x2) - reach, std::min(s.y1, s.y2) - reach),
+                          QPointF(std::max(s.x1, s.x2) + reach, std::max(s.y1, s.y2) + reach));
+    }
+    columns_ = int(extent_.width() / kCell) + 1;
+    rows_ = int(extent_.height() / kCell) + 1;
+    cells_.assign(std::size_t(columns_) * std::size_t(rows_), {});
+
+    const std::vector<bool> hidden = hiddenStrokes();
+    for (int i = 0; i < int(strokes_.size()); ++i)
+        if (!hidden[std::size_t(i)])
+            place(i);
+
+    // From the corner of what the batch covers, so that the numbers are short; each layer
+    // from the top of the page down, so that one stroke's numbers are much like the last's.
+    const int originX = whole(extent_.left());
+    const int originY = whole(extent_.top());
+    painter.save();
+    painter.translate(originX, originY);
+    painter.setBrush(Qt::NoBrush);
+    for (Layer &layer : layers_) {
+        std::sort(layer.strokes.begin(), layer.strokes.end(), [this](int a, int b) {
+            const Stroke &p = strokes_[std::size_t(a)];
+            const Stroke &q = strokes_[std::size_t(b)];
+            return std::tie(p.y1, p.x1) < std::tie(q.y1, q.x1);
+        });
+        QPen pen(QColor(redOf(layer.colour), greenOf(layer.colour), blueOf(layer.colour)));
+        pen.setWidthF(layer.width);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        QPainterPath path;
+        for (int index : layer.strokes) {
+            const Stroke &s = strokes_[std::size_t(index)];
+            path.moveTo(s.x1 - originX, s.y1 - originY);
+            path.lineTo((s.dot() ? s.x2 + 1 : s.x2) - originX, s.y2 - originY);
+        }
+        painter.drawPath(path);
+    }
+    painter.restore();
+    strokes_.clear();
+    layers_.clear();
+    layersOfPen_.clear();
+    cells_.clear();
+}
+
+} // namespace strativa

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "model/rgb.h"
+
+#include <QHash>
+#include <QRectF>
+
+#include <vector>
+
+class QPainter;
+
+namespace strativa {
+
+// Round-capped strokes on a printed page, held back and written in as few painting operations
+// as the picture allows. A full well puts tens of thousands of reading symbols on each page
+// (each an outline and a fill) with a tadpole tail or a stick beside it, and every operation
+// and every change of pen is text in the page's description, which the PDF writer compresses
+// at great cost. So the strokes are gathered into layers of one colour and width, each written
+// as one path with one pen:
+// - a stroke goes into the earliest layer of its pen that comes after every layer holding an
+//   earlier stroke of another colour that it touches, so that whatever covers what on paper
+//   still does (strokes of one colour may change places: the ink is the same);
+// - a dot that later dots cover wholly at the printer's resolution is left out: in a depth
+//   track of a full well several readings share each row of the printer's dots, and most of
+//   a symbol is hidden under those below it.
+// Coordinates are whole twips: a twentieth of a point, finer than any printer.
+class StrokeBatch
+{
+public:
+    // twipsPerDot: the size of the printer's dot.
+    explicit StrokeBatch(double twipsPerDot);
+
+    bool empty() const { return strokes_.empty(); }
+    // A segment of the given width; a segment of no length is a dot.
+    void add(double x1, double y1, double x2, double y2, double width, Rgb colour);
+    // Paints everything held on the painter and empties the batch. The painter's pen and brush
+    // are left changed.
+    void flush(QPainter &painter);
+
+private:
+    struct Stroke
+    {
+        int x1, y1, x2, y2;
+        double width;
+        Rgb colour;
+        bool dot() const { return x1 == x2 && y1 == y2; }
+    };
+    struct Layer
+    {
+        Rgb colour;
+        double width;
+        std::vector<int> strokes;
+    };
+    struct Placed
+    {
+        int stroke;
+        int layer;
+    };
+
+    bool touches(const Stroke &a, const Stroke &b) const;
+    std::vector<bool> hiddenStrokes() const;
+    void place(int index);
+
+    double twipsPerDot_;
+    std::vector<Stroke> strokes_;
+    std::vector<Layer> layers_;
+    QHash<QPair<Rgb, double>, std::vector<int>> layersOfPen_; // in order
+    QRectF extent_;                                           // what the strokes can reach
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<std::vector<Placed>> cells_; // what lies in each cell of the extent
+};
+
+} // namespace strativa
