@@ -26,6 +26,29 @@ double angleBetween(double a, double b)
     return std::min(d, 360 - d);
 }
 
+// The conical fits of wells made by well(0) to well(wells - 1), all of the fold L 40, P 20,
+// V 20: each 95 % interval holds the true value in 88 to 99 % of them.
+template <typename MakeWell> void expectHonestIntervals(int wells, MakeWell well)
+{
+    int coveredL = 0, coveredP = 0, coveredV = 0;
+    for (int i = 0; i < wells; ++i) {
+        const Readings readings = well(i);
+        const FoldFit fit = fitFold(readings.dips, readings.azimuths).conical;
+        ASSERT_TRUE(fit.fitted()) << i;
+        ASSERT_TRUE(fit.longitudinalError && fit.plungeError && fit.vertexError) << i;
+        coveredL += angleBetween(fit.longitudinal, 40) <= *fit.longitudinalError;
+        coveredP += std::abs(fit.plunge - 20) <= *fit.plungeError;
+        coveredV += std::abs(fit.vertex - 20) <= *fit.vertexError;
+    }
+    testing::Test::RecordProperty("coverageL", coveredL);
+    testing::Test::RecordProperty("coverageP", coveredP);
+    testing::Test::RecordProperty("coverageV", coveredV);
+    for (int covered : {coveredL, coveredP, coveredV}) {
+        EXPECT_GE(covered, wells * 88 / 100);
+        EXPECT_LE(covered, wells * 99 / 100);
+    }
+}
+
 bool allFinite(const FoldFit &fit)
 {
     for (double value : {fit.longitudinal, fit.plunge, fit.vertex, fit.rmsMisfit})
@@ -93,24 +116,8 @@ TEST(FoldFit, MisfitGrowsWithTheNoise)
 // The 95 % intervals hold the true values in about 95 % of wells of the same fold.
 TEST(FoldFit, IntervalsCoverTheTrueFold)
 {
-    constexpr int kTrials = 300;
-    int coveredL = 0, coveredP = 0, coveredV = 0;
-    for (int trial = 0; trial < kTrials; ++trial) {
-        const Readings well = syntheticWell(40, 20, 20, 3, 100, 1000 + trial);
-        const FoldFit fit = fitFold(well.dips, well.azimuths).conical;
-        ASSERT_TRUE(fit.fitted());
-        ASSERT_TRUE(fit.longitudinalError && fit.plungeError && fit.vertexError);
-        coveredL += angleBetween(fit.longitudinal, 40) <= *fit.longitudinalError;
-        coveredP += std::abs(fit.plunge - 20) <= *fit.plungeError;
-        coveredV += std::abs(fit.vertex - 20) <= *fit.vertexError;
-    }
-    RecordProperty("coverageL", coveredL);
-    RecordProperty("coverageP", coveredP);
-    RecordProperty("coverageV", coveredV);
-    for (int covered : {coveredL, coveredP, coveredV}) {
-        EXPECT_GE(covered, kTrials * 88 / 100);
-        EXPECT_LE(covered, kTrials * 99 / 100);
-    }
+    expectHonestIntervals(
+        300, [](int trial) { return syntheticWell(40, 20, 20, 3, 100, 1000 + trial); });
 }
 
 TEST(FoldFit, DegenerateReadingsGiveAReasonAndNoNumbers)
@@ -374,25 +381,9 @@ TEST(FoldFit, SteepCylindersRarelyCallForACone)
 // the intervals still hold the true fold about as often as they say.
 TEST(FoldFit, OutlyingReadingsLeaveTheIntervalsHonest)
 {
-    constexpr int kWells = 200;
-    int coveredL = 0, coveredP = 0, coveredV = 0;
-    for (int well = 0; well < kWells; ++well) {
-        const Readings readings =
-            test::syntheticFold(40, 20, 20, 3, 120, 9000 + well, {.outliers = 0.1});
-        const FoldFit fit = fitFold(readings.dips, readings.azimuths).conical;
-        ASSERT_TRUE(fit.fitted()) << well;
-        ASSERT_TRUE(fit.longitudinalError && fit.plungeError && fit.vertexError) << well;
-        coveredL += angleBetween(fit.longitudinal, 40) <= *fit.longitudinalError;
-        coveredP += std::abs(fit.plunge - 20) <= *fit.plungeError;
-        coveredV += std::abs(fit.vertex - 20) <= *fit.vertexError;
-    }
-    RecordProperty("coverageL", coveredL);
-    RecordProperty("coverageP", coveredP);
-    RecordProperty("coverageV", coveredV);
-    for (int covered : {coveredL, coveredP, coveredV}) {
-        EXPECT_GE(covered, kWells * 88 / 100);
-        EXPECT_LE(covered, kWells * 99 / 100);
-    }
+    expectHonestIntervals(200, [](int well) {
+        return test::syntheticFold(40, 20, 20, 3, 120, 9000 + well, {.outliers = 0.1});
+    });
 }
 
 // Steep and sharp cones, found from the cylinder: an axis beyond the vertical is given as the
