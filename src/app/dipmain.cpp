@@ -279,8 +279,9 @@ void Dipmain::buildMenus()
 
     // Page Up and Page Down move the depth window as a click beside the scroll bar's handle
     // does, wherever the focus is in the window.
-    for (const auto &[key, action] : {std::pair{Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
-                                      std::pair{Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd}}) {
+    for (const auto &[key, action] :
+         {std::pair{Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+          std::pair{Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd}}) {
         auto *page = new QAction(this);
         page->setShortcut(QKeySequence(key));
         connect(page, &QAction::triggered, this, [this, action] {

@@ -30,10 +30,10 @@ void Dipmain::mnuexport_Click()
                                 tr("CSV Files (*.csv)|*.csv|All Files (*.*)|*.*"),
                                 QStringLiteral("csv"),
                                 pathWithExtension(project_.projectFileName, QStringLiteral("csv"))}
-            : FileDialogRequest{tr("Export Active Data as Text"),
-                                tr("Text Files (*.txt)|*.txt|All Files (*.*)|*.*"),
-                                QStringLiteral("txt"),
-                                pathWithExtension(project_.projectFileName, QStringLiteral("txt"))});
+            : FileDialogRequest{
+                  tr("Export Active Data as Text"),
+                  tr("Text Files (*.txt)|*.txt|All Files (*.*)|*.*"), QStringLiteral("txt"),
+                  pathWithExtension(project_.projectFileName, QStringLiteral("txt"))});
     if (!path)
         return;
     writeOrReport(*path, tr("Export Data"), tr("The data could not be exported to %1."), [&] {

@@ -250,7 +250,8 @@ void Dipmain::Picture3_Wheel(int notches, Qt::KeyboardModifiers modifiers, doubl
     }
     // Each notch away from the user shows a fifth less of the well, about the depth under the
     // pointer, which stays where it is; towards the user a fifth more, up to the whole well.
-    const double pointed = std::clamp(axis_.depthAt(y), project_.window.top, project_.window.bottom);
+    const double pointed =
+        std::clamp(axis_.depthAt(y), project_.window.top, project_.window.bottom);
     const double scale = std::pow(0.8, notches);
     const DepthWindow whole{project_.data.depth.front(), project_.data.depth.back()};
     DepthWindow zoomed{pointed - (pointed - project_.window.top) * scale,

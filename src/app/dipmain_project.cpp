@@ -20,9 +20,9 @@
 #include <QAction>
 #include <QDir>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QTimer>
 #include <QUrl>
@@ -49,8 +49,8 @@ bool Dipmain::askToSaveChanges()
         // A project read from its own file, or saved to one, goes back there as Save puts it;
         // a well just imported has no project file yet, and Save As asks where it goes.
         const bool ownFile = QFileInfo(project_.projectFileName)
-                                     .suffix()
-                                     .compare(QLatin1String("svp"), Qt::CaseInsensitive) == 0;
+                                 .suffix()
+                                 .compare(QLatin1String("svp"), Qt::CaseInsensitive) == 0;
         if (ownFile && item(QStringLiteral("mnusaveproj"))->isEnabled())
             writeProject();
         else
@@ -95,9 +95,9 @@ bool Dipmain::importDipFile(const QString &path)
         const QString suffix = QFileInfo(path).suffix().toLower();
         if (suffix == u"las" || suffix == u"csv")
             text += u'\n' + tr("To read the picks of a LAS file or a CSV table, choose File ▸ "
-                                "Import Dips.");
-        platform_.message({tr("Open Data File"), text, MessageIcon::Exclamation,
-                           MessageButtons::Ok, Answer::Ok});
+                               "Import Dips.");
+        platform_.message(
+            {tr("Open Data File"), text, MessageIcon::Exclamation, MessageButtons::Ok, Answer::Ok});
         platform_.beep();
         return false;
     }
@@ -389,11 +389,10 @@ void Dipmain::interpDeleteRequested(int slot)
     if (!interpretationSlotValid(slot))
         return;
     // A deleted interpretation cannot be got back: the user says so first.
-    if (platform_.message({tr("Delete Interpretation"),
-                           tr("Delete the interpretation \"%1\"?")
-                               .arg(project_.interpretations[slot].name),
-                           MessageIcon::Question, MessageButtons::YesNo, Answer::No}) !=
-        Answer::Yes)
+    if (platform_.message(
+            {tr("Delete Interpretation"),
+             tr("Delete the interpretation \"%1\"?").arg(project_.interpretations[slot].name),
+             MessageIcon::Question, MessageButtons::YesNo, Answer::No}) != Answer::Yes)
         return;
     deleteInterpretation(project_, slot);
     intform_->hide();

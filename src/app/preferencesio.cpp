@@ -69,7 +69,8 @@ QString QtSettingsStore::errorString() const
     const QFileInfo file(settings_.fileName());
     const QString folder = file.absolutePath();
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
-        return QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
+        return QStringLiteral("The folder %1 cannot be made.")
+            .arg(QDir::toNativeSeparators(folder));
     if (file.exists()) {
         QFile existing(file.absoluteFilePath());
         if (!existing.open(QIODevice::ReadWrite))

@@ -337,8 +337,8 @@ void ImportDialog::refreshSummary()
     const auto greySkippedRows = qScopeGuard([&] {
         for (int row = 0; row < Preview->rowCount(); ++row)
             for (int column = 0; column < Preview->columnCount(); ++column)
-                Preview->item(row, column)->setForeground(
-                    rowsRead[row] ? QBrush() : QBrush(kSkippedRow));
+                Preview->item(row, column)
+                    ->setForeground(rowsRead[row] ? QBrush() : QBrush(kSkippedRow));
     });
     try {
         const DipDataSet readings = importReadings(*table_, chosen, &tally, &rowsRead);

@@ -17,8 +17,8 @@ namespace strativa {
 // "Well Information": the well header of the project, edited in place. The dialog is modeless
 // and kept for the whole run. Its unit and location options act on the header at once, as the
 // displays' captions follow them; the choices in force when the dialog is shown are recorded so
-// that Cancel can put them back together with the texts. OK writes the texts into the header and reports it (the owner marks
-// the project changed and redraws); both only hide the dialog.
+// that Cancel can put them back together with the texts. OK writes the texts into the header and
+// reports it (the owner marks the project changed and redraws); both only hide the dialog.
 class Wellinfo : public QDialog
 {
     Q_OBJECT

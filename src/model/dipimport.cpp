@@ -206,7 +206,9 @@ ImportTally eachRow(const LogTable &table, const ImportChoice &choice, Read read
             break;
         case RowFate::Null: ++tally.nullRows; break;
         case RowFate::NonNumeric: ++tally.nonNumeric; break;
-        case RowFate::OutOfRange: ++tally.outOfRange; break;
+        case RowFate::OutOfRange:
+            ++tally.outOfRange;
+            break;
         case RowFate::OtherType: ++tally.otherTypes; break;
         }
     }

@@ -26,8 +26,7 @@ QString textOf(const QByteArray &bytes)
 // Where a line of text ends: at LF, CRLF or a lone CR (the line ends of old Macintosh files).
 // The next LF and CR are looked for once each and kept until the lines pass them, so that a file
 // of CR ends alone is not searched to its end for an LF at every line.
-template <typename View>
-class Lines
+template <typename View> class Lines
 {
 public:
     explicit Lines(View text) : text_(text) {}

@@ -358,28 +358,35 @@ TEST_F(DipmainTest, AnErrorThatEscapesACommandIsReportedAndTheProjectStays)
 
     // A handler that lets an exception through, as a stale index into a table would.
     QPushButton faulty(&window);
-    QObject::connect(&faulty, &QPushButton::clicked, [] {
-        throw std::out_of_range("vector::_M_range_check");
-    });
+    QObject::connect(&faulty, &QPushButton::clicked,
+                     [] { throw std::out_of_range("vector::_M_range_check"); });
     faulty.show();
     QTest::mouseClick(&faulty, Qt::LeftButton);
     app->setErrorReporter({});
 
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_EQ(reports[0], Application::unexpectedErrorText(QStringLiteral("vector::_M_range_check")));
-    EXPECT_TRUE(reports[0].startsWith(
-        QStringLiteral("The command was stopped by an unexpected error: vector::_M_range_check\n")));
+    EXPECT_EQ(reports[0],
+              Application::unexpectedErrorText(QStringLiteral("vector::_M_range_check")));
+    EXPECT_TRUE(reports[0].startsWith(QStringLiteral(
+        "The command was stopped by an unexpected error: vector::_M_range_check\n")));
     EXPECT_TRUE(project.loaded);
     EXPECT_EQ(project.data.count(), 4);
 }
 
 TEST_F(DipmainTest, DesktopShortcutsAreOnTheMenuItems)
 {
-    const std::pair<const char *, const char *> expected[] = {
-        {"mnunewproj", "Ctrl+N"},  {"mnuopenproj", "Ctrl+O"}, {"mnuimport", "Ctrl+I"},
-        {"mnusproj", "Ctrl+S"},    {"mnusaveproj", "Ctrl+Shift+S"}, {"mnuprint", "Ctrl+P"},
-        {"mnuexport", "Ctrl+E"},   {"mnuexit", "Ctrl+Q"},      {"mnuzoom", "Ctrl++"},
-        {"mnuunzoom", "Ctrl+-"},   {"mnufull", "Home"},        {"mnucontents", "F1"}};
+    const std::pair<const char *, const char *> expected[] = {{"mnunewproj", "Ctrl+N"},
+                                                              {"mnuopenproj", "Ctrl+O"},
+                                                              {"mnuimport", "Ctrl+I"},
+                                                              {"mnusproj", "Ctrl+S"},
+                                                              {"mnusaveproj", "Ctrl+Shift+S"},
+                                                              {"mnuprint", "Ctrl+P"},
+                                                              {"mnuexport", "Ctrl+E"},
+                                                              {"mnuexit", "Ctrl+Q"},
+                                                              {"mnuzoom", "Ctrl++"},
+                                                              {"mnuunzoom", "Ctrl+-"},
+                                                              {"mnufull", "Home"},
+                                                              {"mnucontents", "F1"}};
     for (const auto &[name, keys] : expected)
         EXPECT_EQ(item(name)->shortcut().toString(), QString::fromLatin1(keys)) << name;
     // The access keys stay.
@@ -428,8 +435,7 @@ TEST_F(DipmainTest, TheWheelScrollsByTicksAndZoomsAboutThePointerWithCtrl)
     const int y = 400;
     const double pointed = window.depthAxis().depthAt(y * kTwipsPerPixel);
     turn(120, Qt::ControlModifier, y);
-    EXPECT_NEAR(project.window.bottom - project.window.top, 0.8 * (shown.bottom - shown.top),
-                1e-9);
+    EXPECT_NEAR(project.window.bottom - project.window.top, 0.8 * (shown.bottom - shown.top), 1e-9);
     EXPECT_NEAR((pointed - project.window.top) / (project.window.bottom - project.window.top),
                 (pointed - shown.top) / (shown.bottom - shown.top), 1e-9);
     item("mnuunzoom")->trigger();
@@ -451,8 +457,7 @@ TEST_F(DipmainTest, ADroppedFileOpensAsTheFileMenuWould)
         QApplication::sendEvent(&window, &enter);
         if (!enter.isAccepted())
             return false;
-        QDropEvent dropped(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton,
-                           Qt::NoModifier);
+        QDropEvent dropped(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&window, &dropped);
         QApplication::processEvents();
         return true;

@@ -134,8 +134,7 @@ TEST(UnattendedPlatform, AnswersEveryDialogAtOnce)
     ASSERT_TRUE(QtPlatform::nobodyLooks());
     QtPlatform platform;
     EXPECT_EQ(platform.message({"Strativa help not available", "STRV20.HLP not found.",
-                                MessageIcon::Exclamation, MessageButtons::YesNoCancel,
-                                Answer::No}),
+                                MessageIcon::Exclamation, MessageButtons::YesNoCancel, Answer::No}),
               Answer::No);
     EXPECT_FALSE(platform.openFileName({"Open", "Dip Files (*.dip)|*.dip", {}, {}}));
     EXPECT_FALSE(platform.saveFileName({"Save", "Text Files (*.txt)|*.txt", "txt", {}}));

@@ -101,8 +101,8 @@ TEST_F(ImportTest, ChosenColumnsAndTypesBecomeTheProject)
         // The preview greys the rows it will skip: the fracture and the null row.
         for (int row = 0; row < dialog.Preview->rowCount(); ++row)
             for (int column = 0; column < dialog.Preview->columnCount(); ++column) {
-                const bool greyed = dialog.Preview->item(row, column)->foreground().style() !=
-                                    Qt::NoBrush;
+                const bool greyed =
+                    dialog.Preview->item(row, column)->foreground().style() != Qt::NoBrush;
                 EXPECT_EQ(greyed, row == 2 || row == 3) << row << " " << column;
             }
         EXPECT_TRUE(dialog.OKButton->isEnabled());

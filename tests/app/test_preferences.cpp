@@ -163,10 +163,10 @@ TEST_F(SettingsFileTest, KeepsThePreferencesInTheStartupGroup)
     QtSettingsStore blocked(dir.filePath(QStringLiteral("Strativa/Strativa.conf/Strativa.conf")));
     blocked.setValue(QStringLiteral("Window Size"), QStringLiteral("25"));
     EXPECT_FALSE(blocked.sync());
-    EXPECT_EQ(blocked.errorString(),
-              QStringLiteral("The folder %1 cannot be made.")
-                  .arg(QDir::toNativeSeparators(
-                      dir.filePath(QStringLiteral("Strativa/Strativa.conf")))));
+    EXPECT_EQ(
+        blocked.errorString(),
+        QStringLiteral("The folder %1 cannot be made.")
+            .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("Strativa/Strativa.conf")))));
 }
 
 TEST_F(SettingsFileTest, ReadsAFileWrittenByHand)
