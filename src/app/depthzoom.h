@@ -29,7 +29,7 @@ public:
     // The newest window remembered, taken off the history; nothing when it is empty.
     std::optional<DepthWindow> pop()
     {
-        if (history_[0].bottom == kEmpty)
+        if (empty())
             return std::nullopt;
         const DepthWindow newest = history_[0];
         for (int i = 0; i < kHistoryLength; ++i)
@@ -37,6 +37,8 @@ public:
         return newest;
     }
     void clear() { history_.fill({kEmpty, kEmpty}); }
+    // Whether there is no window to go back to.
+    bool empty() const { return history_[0].bottom == kEmpty; }
 
 private:
     static constexpr double kEmpty = -999;

@@ -426,6 +426,17 @@ void Dipmain::setProjectCommandsEnabled(bool enabled)
     for (Tool &tool : tools_)
         if (tool.hasGreyed)
             tool.image->show(enabled ? ToolImage::Normal : ToolImage::Greyed);
+    updateUnzoom();
+}
+
+void Dipmain::updateUnzoom()
+{
+    // Unzoom is offered only while there is a window to go back to.
+    const bool back = !project_.data.empty() && !zoom_.empty();
+    item(QStringLiteral("mnuunzoom"))->setEnabled(back);
+    for (Tool &tool : tools_)
+        if (qstrcmp(tool.name, "toolminus") == 0)
+            tool.image->show(back ? ToolImage::Normal : ToolImage::Greyed);
 }
 
 void Dipmain::layoutControls()

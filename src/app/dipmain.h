@@ -202,6 +202,8 @@ private:
     bool toolGreyed(const char *name) const;
 
     void setProjectCommandsEnabled(bool enabled);
+    // Greys Unzoom, in the menu and on the toolbar, while there is nothing to go back to.
+    void updateUnzoom();
     // Asks whether to save a changed project; false when the command that asked is to stop:
     // the user cancelled, or the save was cancelled or failed.
     bool askToSaveChanges();

@@ -114,6 +114,7 @@ void Dipmain::mnuunzoom_Click()
         project_.window = *previous;
         redrawViews();
     }
+    updateUnzoom();
 }
 
 void Dipmain::mnufull_Click()

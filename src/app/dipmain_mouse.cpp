@@ -221,6 +221,7 @@ void Dipmain::Picture3_MouseUp(Qt::MouseButton button, double x, double y)
 void Dipmain::finishZoomDrag(double topY, double bottomY)
 {
     disarmZoom();
+    updateUnzoom(); // the window before the drag is remembered
     if (topY == bottomY) {
         // No interval was chosen: the window stays, and the markers and the band go.
         if (!project_.data.empty())
@@ -265,6 +266,7 @@ void Dipmain::Picture3_Wheel(int notches, Qt::KeyboardModifiers modifiers, doubl
     zoom_.push(project_.window);
     project_.window = zoomed;
     redrawViews();
+    updateUnzoom();
 }
 
 } // namespace strativa

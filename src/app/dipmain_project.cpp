@@ -202,6 +202,7 @@ void Dipmain::finishLoad()
     project_.projectChanged = true;
     // Windows remembered for Unzoom, and the read-out, belong to the well shown before.
     zoom_.clear();
+    updateUnzoom();
     for (QLabel *label : readouts_) {
         label->clear();
         label->hide();

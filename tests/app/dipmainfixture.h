@@ -20,12 +20,14 @@ const QString kSmall = QStringLiteral(STRATIVA_TEST_DATA "/small.dip");
 const QString kWords = QStringLiteral(STRATIVA_TEST_DATA "/words.txt");
 const QString kAnticline = QStringLiteral(STRATIVA_SAMPLES "/anticline.dip");
 
+// The commands of a loaded project. Unzoom, in the menu and on the toolbar, comes and goes
+// with the windows it can go back to.
 const char *const kProjectItems[] = {
     "mnusaveproj", "mnusproj",   "mnugraphic",  "mnugdad",  "mnuexport",  "mnuinterp",
     "mnuwellinfo", "mnutopedit", "mnuncolors",  "mnudva",   "mnutangent", "mnufull",
-    "mnuzoom",     "mnuunzoom",  "mnulongtran", "mnuprint", "mnupreview", "mnufitfold"};
+    "mnuzoom",     "mnulongtran", "mnuprint", "mnupreview", "mnufitfold"};
 const char *const kGreyedTools[] = {"Toolwell", "tooldva",  "tooltan",  "toolprint",
-                                    "toollong", "toolfull", "toolplus", "toolminus"};
+                                    "toollong", "toolfull", "toolplus"};
 
 class DipmainTest : public testing::Test
 {

@@ -80,7 +80,14 @@ void expectWindow(const DepthWindow &actual, const DepthWindow &expected)
 
 TEST_F(DepthTrackTest, UnzoomWalksBackThroughTwentyWindows)
 {
-    window.mnuunzoom_Click(); // nothing remembered yet
+    // Nothing remembered yet: Unzoom is greyed, and does nothing when reached all the same.
+    const auto unzoomOffered = [this] {
+        const bool menu = item("mnuunzoom")->isEnabled();
+        EXPECT_EQ(menu, tool("toolminus")->shown() != ToolImage::Greyed);
+        return menu;
+    };
+    EXPECT_FALSE(unzoomOffered());
+    window.mnuunzoom_Click();
     expectWindow(project.window, {4000, 4349.4});
 
     std::vector<DepthWindow> shown;
@@ -88,12 +95,15 @@ TEST_F(DepthTrackTest, UnzoomWalksBackThroughTwentyWindows)
         zoomIn();
         shown.push_back(project.window);
     }
+    EXPECT_TRUE(unzoomOffered());
     EXPECT_LT(shown.back().bottom - shown.back().top, 0.02 * 349.4);
     for (int i = 19; i >= 0; --i) {
         item("mnuunzoom")->trigger();
         expectWindow(project.window, shown[i]);
     }
-    // The window from before the first zoom was dropped as the oldest of twenty.
+    // The window from before the first zoom was dropped as the oldest of twenty: nothing is
+    // left to go back to.
+    EXPECT_FALSE(unzoomOffered());
     item("mnuunzoom")->trigger();
     expectWindow(project.window, shown[0]);
 }
