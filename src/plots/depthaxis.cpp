@@ -107,8 +107,9 @@ bool syncScrollBar(ScrollRange &scroll, const DepthAxis &axis, bool resetRange)
         scroll.maximum = scrollPosition(axis.lastTick);
         scroll.value = scroll.minimum;
     }
-    scroll.smallStep = axis.tickStep;
-    scroll.largeStep = 5 * axis.tickStep;
+    // Five ticks of a well miles deep would overflow a scroll bar's int.
+    scroll.smallStep = scrollPosition(axis.tickStep);
+    scroll.largeStep = scrollPosition(5.0 * axis.tickStep);
     if (scroll.value == firstTick)
         return false;
     scroll.value = std::max(firstTick, scroll.minimum);

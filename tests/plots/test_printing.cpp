@@ -250,9 +250,11 @@ TEST(PrintHeader, LongNamesShareTheFirstLine)
         printHeader(surface, project, QStringLiteral("12/13/26"));
         const Op *well = surface.findTextStarting(QStringLiteral("Well: "));
         ASSERT_NE(well, nullptr);
+        // The text to the right of the well's on its line, kept past the loop.
+        const std::vector<Op> texts = surface.opsOf(Kind::Text);
         const Op *interpretation = nullptr;
-        for (const Op &op : surface.opsOf(Kind::Text))
-            if (op.y1 == well->y1 && &op != well && op.x1 > well->x1)
+        for (const Op &op : texts)
+            if (op.y1 == well->y1 && op.x1 > well->x1)
                 interpretation = &op;
         ASSERT_NE(interpretation, nullptr);
         const double charWidth = 0.556 * 10 * 20;
