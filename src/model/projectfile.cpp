@@ -53,15 +53,16 @@ bool isBlankOrTab(QChar c)
 }
 
 // Whether a text written as it stands is read back as one field with the same value: a field
-// that starts like a number runs to the next blank or comma (and is read as the number when it
-// is one, which is the same value), any other runs to the next comma without its outer blanks.
+// that starts like a number runs to the next blank or comma, and is read as the number when it
+// is one (a text "-1300" would come back as a number, classed and saved as one), any other runs
+// to the next comma without its outer blanks.
 bool readsBackPlain(const QString &text)
 {
     if (text.isEmpty() || text.contains(u','))
         return false;
     const QChar first = text.front();
     if (first.isDigit() || first == u'+' || first == u'-' || first == u'.')
-        return !text.contains(u' ') && !text.contains(u'\t');
+        return !text.contains(u' ') && !text.contains(u'\t') && !Loose(text).isNumeric();
     return first != u'"' && !isBlankOrTab(first) && !isBlankOrTab(text.back());
 }
 

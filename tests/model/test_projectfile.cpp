@@ -456,6 +456,9 @@ TEST(ProjectFile, AnyValueTheProjectHoldsIsSavedSoThatItOpens)
              EXPECT_EQ(p.data.quality[0], Loose(QStringLiteral("A, good")));
              EXPECT_EQ(p.data.quality[1], Loose(QStringLiteral("-x\"y")));
          }},
+        {"a quality kept as a text that reads as a number",
+         [](Project &p) { p.data.quality[2] = Loose(QStringLiteral("-1300")); },
+         [](const Project &p) { EXPECT_EQ(p.data.quality[2], Loose(QStringLiteral("-1300"))); }},
         {"a boundary at the largest double",
          [](Project &p) { p.zones.boundary[3] = std::numeric_limits<double>::max(); },
          [](const Project &p) { EXPECT_EQ(p.zones.boundary[3], 1.79769313486231e308); }},
