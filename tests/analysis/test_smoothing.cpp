@@ -73,6 +73,14 @@ void expectShown(const DipDataSet &data, int i, Direction expected, double toler
     EXPECT_NEAR(data.azimuthShown[i], expected.azimuth, tolerance) << "reading " << i;
 }
 
+// A small seeded generator of whole numbers below range, the same on every platform, for the
+// wells the smoothing tests walk down.
+unsigned nextRandom(unsigned &seed, unsigned range)
+{
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % range;
+}
+
 } // namespace
 
 TEST(Smoothing, AOnePointWindowOnlyNormalises)
@@ -296,10 +304,7 @@ TEST(Smoothing, TheMedianFollowsTheWindowDownAWholeWell)
     std::vector<Reading> rows;
     double depth = 1000;
     unsigned seed = 12345;
-    const auto next = [&seed](unsigned range) {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 16) % range;
-    };
+    const auto next = [&seed](unsigned range) { return nextRandom(seed, range); };
     for (int i = 0; i < 300; ++i) {
         depth += next(4) * 0.25;
         rows.push_back({depth, double(next(9) * 10), double(next(36) * 10), next(5) != 0});
@@ -351,10 +356,7 @@ TEST(Smoothing, TheMeanFollowsTheWindowDownAWholeWell)
     std::vector<Reading> rows;
     double depth = 1000;
     unsigned seed = 2024;
-    const auto next = [&seed](unsigned range) {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 16) % range;
-    };
+    const auto next = [&seed](unsigned range) { return nextRandom(seed, range); };
     for (int i = 0; i < 400; ++i) {
         depth += next(4) * 0.25;
         rows.push_back({depth, next(800) * 0.1, next(3600) * 0.1, next(5) != 0});
