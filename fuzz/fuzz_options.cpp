@@ -6,7 +6,7 @@
 #include "fuzzcheck.h"
 
 #include "analysis/smoothing.h"
-#include "app/optionvalues.h"
+#include "batch/optionvalues.h"
 #include "app/projectio.h"
 #include "model/dipfile.h"
 
