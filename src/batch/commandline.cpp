@@ -2,6 +2,7 @@
 
 #include "batchio.h"
 #include "batchmodes.h"
+#include "manywells.h"
 #include "windowingstart.h"
 
 #include "app/projectio.h"
@@ -42,7 +43,7 @@ QString modeList()
     for (const BatchMode &mode : batchModes())
         names << QStringLiteral("--") + QString::fromLatin1(mode.name);
     return names.first(names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") +
-           names.last();
+           names.last() + QStringLiteral(", and with --batch");
 }
 
 QString usageLine()
@@ -51,6 +52,7 @@ QString usageLine()
     for (const BatchMode &mode : batchModes())
         forms << QStringLiteral("--%1 %2").arg(QString::fromLatin1(mode.name),
                                                QString::fromLatin1(mode.operands));
+    forms << QStringLiteral("--batch OUTDIR IN...");
     return QStringLiteral("Usage: strativa ") + forms.join(QStringLiteral(" | "));
 }
 
@@ -59,14 +61,15 @@ bool isSet(const QCommandLineParser &parser, const char *name)
     return parser.isSet(QString::fromLatin1(name));
 }
 
-// The mode's own options that are given without the mode: the first is said (false).
-bool ownOptionsFit(const QCommandLineParser &parser, const BatchMode &mode)
+// The mode's own options that are given without the mode: the first is said (false). A run of
+// many wells takes the page options with the settings.
+bool ownOptionsFit(const QCommandLineParser &parser, const BatchMode &mode, bool manyWells)
 {
     if (isSet(parser, mode.name))
         return true;
     for (const OwnOptions &own : mode.own)
         for (const char *name : own.names)
-            if (isSet(parser, name)) {
+            if (isSet(parser, name) && !(manyWells && qstrcmp(name, "pages") == 0)) {
                 fail(QString::fromLatin1(own.misuse));
                 return false;
             }
@@ -85,6 +88,7 @@ void addOptions(QCommandLineParser &parser)
         if (mode.addOptions)
             mode.addOptions(parser);
     addCommonOptions(parser);
+    addManyWellsOptions(parser);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Dip or project file to open (IN OUT with "
                                                 "--export, --save-project and --print, IN "
@@ -131,23 +135,30 @@ int runCommandLine(int argc, char **argv, const WindowLayer &window)
     }
     const QStringList args = parser.positionalArguments();
 
+    // --batch-well is one well of a --batch run, in a worker process of its own.
+    const bool manyWells = isSet(parser, "batch") || isSet(parser, "batch-well");
     const BatchMode *chosen = nullptr;
     int modesChosen = 0;
     for (const BatchMode &mode : batchModes()) {
-        if (!ownOptionsFit(parser, mode))
+        if (!ownOptionsFit(parser, mode, manyWells))
             return 2;
         if (isSet(parser, mode.name)) {
             chosen = &mode;
             ++modesChosen;
         }
     }
+    if (!isSet(parser, "batch") && anySet(parser, kManyWellsOptionNames)) {
+        fail(QString::fromLatin1(kManyWellsMisuse));
+        return 2;
+    }
+    // The import options of many wells are for those of them that are LAS or CSV files.
     const bool importing = parser.isSet(QStringLiteral("import"));
-    if (!importing && anySet(parser, kImportOptionNames)) {
+    if (!importing && !manyWells && anySet(parser, kImportOptionNames)) {
         fail(QStringLiteral("--columns, --type-column, --types and --quality-scale go with "
                             "--import"));
         return 2;
     }
-    if (!chosen) {
+    if (!chosen && !manyWells) {
         if (importing) {
             fail(QStringLiteral("--import goes with ") + modeList());
             return 2;
@@ -165,30 +176,42 @@ int runCommandLine(int argc, char **argv, const WindowLayer &window)
         return window.openWindow(argc, argv, args);
     }
 
-    if (modesChosen != 1 || args.size() != chosen->fileCount) {
+    if (manyWells) {
+        if (chosen || (isSet(parser, "batch") && isSet(parser, "batch-well")) || args.size() < 2 ||
+            (isSet(parser, "batch-well") && args.size() != 2)) {
+            fail(usageLine());
+            return 2;
+        }
+    } else if (modesChosen != 1 || args.size() != chosen->fileCount) {
         fail(usageLine());
         return 2;
     }
     const std::optional<BatchState> state = batchState(parser);
     if (!state)
         return 2;
-    BatchInput in{args[0], std::nullopt};
+    BatchInput in{manyWells ? args[1] : args[0], std::nullopt};
     if (in.path == kStandardStream && state->horizons == kStandardStream) {
         fail(QStringLiteral("IN and --horizons cannot both be - : standard input is read once"));
         return 2;
     }
-    if (importing) {
+    if (importing || anySet(parser, kImportOptionNames)) {
         in.import = importOptions(parser);
         if (!in.import)
             return 2;
+        if (!importing)
+            in.import.reset();
     }
-    if (chosen->checkOptions && !chosen->checkOptions(parser))
+    if (manyWells && !printMode().checkOptions(parser))
+        return 2;
+    if (chosen && chosen->checkOptions && !chosen->checkOptions(parser))
         return 2;
 
     // A batch run writes nothing on success but its files.
     quietenQt();
     const ModeRun run{parser, args, in, *state};
-    if (chosen->start == ModeStart::Drawing) {
+    if (isSet(parser, "batch"))
+        return runManyWells(argc, argv, parser, args);
+    if (manyWells || chosen->start == ModeStart::Drawing) {
         // The modes that paint pages do so off screen, without a display and without widgets;
         // the fonts come from the windowing system.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -196,7 +219,7 @@ int runCommandLine(int argc, char **argv, const WindowLayer &window)
         const std::unique_ptr<QGuiApplication> app = startWindowingSystem<QGuiApplication>(
             argc, argv,
             "Cannot draw: the windowing system named by QT_QPA_PLATFORM did not start.");
-        return chosen->run(run);
+        return manyWells ? runOneWell(run) : chosen->run(run);
     }
     if (chosen->start == ModeStart::Core) {
         // Nothing to draw: the core application starts in a fraction of the time.

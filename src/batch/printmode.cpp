@@ -46,7 +46,8 @@ int printToPdf(const ModeRun &run)
     const PrintJob job{*chosenPages(run.parser), todayAsPlotted()};
     const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
     const QString &out = run.files[1];
-    return writeOutput(out, [&] { writeBytes(out, pdfBytes(project, job, letter, kPrintResolution)); });
+    return writeOutput(out,
+                       [&] { writeBytes(out, pdfBytes(project, job, letter, kPrintResolution)); });
 }
 
 } // namespace
