@@ -16,6 +16,7 @@
 #include "analysis/datafilter.h"
 #include "analysis/foldfit.h"
 #include "analysis/smoothing.h"
+#include "analysis/zoning.h"
 #include "model/appinfo.h"
 #include "model/errors.h"
 #include "model/export.h"
@@ -733,6 +734,21 @@ int fitFolds(const BatchInput &in, const BatchState &state)
     return 0;
 }
 
+// Opens IN as the other batch modes do and writes the structural zones proposed for the
+// readings the plots show (the filter, the smoothing; the whole well) to standard output.
+int proposeZonesTable(const BatchInput &in, const BatchState &state, int maxZones)
+{
+    Project project;
+    loadBatchPreferences(project);
+    if (!openInput(project, in) || !applyState(project, state))
+        return 1;
+    const ZoningReadings readings = zoningReadings(project);
+    const Zoning zoning = ZoneProposer(readings.depths, readings.dips, readings.azimuths)
+                              .propose({.penalty = 1, .maxZones = maxZones});
+    std::fputs(zoningTable(zoning).toUtf8().constData(), stdout);
+    return 0;
+}
+
 // Opens IN as the other batch modes do and prints the pages as Print does into the PDF file
 // out: on the paper the page layouts were made for (US Letter, portrait), at a resolution fine
 // enough for the thinnest pen.
@@ -852,6 +868,14 @@ int runStrativa(int argc, char **argv)
                                      "(flat or evenly dipping beds) or fewer than three "
                                      "readings define no fold: the reason is printed and the "
                                      "status is 1.")});
+    parser.addOption({QStringLiteral("zones"),
+                      QStringLiteral("Open IN (a dip or project file), split the readings the "
+                                     "plots show (the filter, the smoothing) into depth zones "
+                                     "of one structure each (uniform beds, a cylindrical or a "
+                                     "conical fold) and print them as a table, then exit.")});
+    parser.addOption({QStringLiteral("max-zones"),
+                      QStringLiteral("With --zones, at most N zones (1 to 16, the default)."),
+                      QStringLiteral("N"), QStringLiteral("16")});
     parser.addOption({QStringLiteral("print"),
                       QStringLiteral("Open IN (a dip or project file) and print its pages as "
                                      "Print does into the PDF file OUT (Letter paper), then "
@@ -893,6 +917,11 @@ int runStrativa(int argc, char **argv)
     const bool saving = parser.isSet(QStringLiteral("save-project"));
     const bool printing = parser.isSet(QStringLiteral("print"));
     const bool fitting = parser.isSet(QStringLiteral("fit"));
+    const bool zoning = parser.isSet(QStringLiteral("zones"));
+    if (!zoning && parser.isSet(QStringLiteral("max-zones"))) {
+        fail(QStringLiteral("--max-zones goes with --zones"));
+        return 2;
+    }
     const bool importing = parser.isSet(QStringLiteral("import"));
     if (!exporting && anySet(parser, kExportOptionNames)) {
         fail(QStringLiteral("--filtered and --comma go with --export"));
@@ -919,16 +948,16 @@ int runStrativa(int argc, char **argv)
                             "--import"));
         return 2;
     }
-    if (!exporting && !rendering && !saving && !printing && !fitting) {
+    if (!exporting && !rendering && !saving && !printing && !fitting && !zoning) {
         if (importing) {
             fail(QStringLiteral("--import goes with --export, --render, --save-project, "
-                                "--print or --fit"));
+                                "--print, --fit or --zones"));
             return 2;
         }
         if (anySet(parser, kStateOptionNames)) {
             fail(QStringLiteral("--fold, --window, --quality, --dip, --azimuth, --smooth and "
                                 "--horizons go with --export, --render, --save-project, "
-                                "--print or --fit"));
+                                "--print, --fit or --zones"));
             return 2;
         }
         if (args.size() > 1) {
@@ -957,10 +986,18 @@ int runStrativa(int argc, char **argv)
         return app->exec();
     }
 
-    if (int(exporting) + int(rendering) + int(saving) + int(printing) + int(fitting) != 1 ||
-        args.size() != (fitting ? 1 : 2)) {
+    if (int(exporting) + int(rendering) + int(saving) + int(printing) + int(fitting) +
+                int(zoning) !=
+            1 ||
+        args.size() != (fitting || zoning ? 1 : 2)) {
         fail(QStringLiteral("Usage: strativa --export IN OUT | --render IN OUTDIR | "
-                            "--save-project IN OUT | --print IN OUT | --fit IN"));
+                            "--save-project IN OUT | --print IN OUT | --fit IN | --zones IN"));
+        return 2;
+    }
+    bool maxZonesRead = false;
+    const int maxZones = parser.value(QStringLiteral("max-zones")).toInt(&maxZonesRead);
+    if (zoning && (!maxZonesRead || maxZones < 1 || maxZones > kMaxZones)) {
+        fail(QStringLiteral("--max-zones takes a whole number from 1 to 16"));
         return 2;
     }
     const std::optional<BatchState> state = batchState(parser);
@@ -995,11 +1032,13 @@ int runStrativa(int argc, char **argv)
 
     // A batch run writes nothing on success but its files.
     quietenQt();
-    if (exporting || saving || fitting) {
+    if (exporting || saving || fitting || zoning) {
         // Nothing to draw: the core application starts in a fraction of the time.
         const QCoreApplication app(argc, argv);
         if (fitting)
             return fitFolds(in, *state);
+        if (zoning)
+            return proposeZonesTable(in, *state, maxZones);
         if (saving)
             return saveProject(in, args[1], *state);
         // Choosing which readings pass, or smoothing them, is asking for the readings that
