@@ -63,7 +63,8 @@ const char *const kShortCaptions[12] = {
 const char *const kProjectMenuItems[] = {
     "mnusaveproj", "mnusproj",   "mnugraphic",  "mnugdad",  "mnuexport",  "mnuinterp",
     "mnuwellinfo", "mnutopedit", "mnuncolors",  "mnudva",   "mnutangent", "mnufull",
-    "mnuzoom",     "mnuunzoom",  "mnulongtran", "mnuprint", "mnupreview", "mnufitfold"};
+    "mnuzoom",     "mnuunzoom",  "mnulongtran", "mnuprint", "mnupreview", "mnufitfold",
+    "mnuzones"};
 
 } // namespace
 
@@ -226,6 +227,7 @@ void Dipmain::buildMenus()
         ->setCheckable(true);
     addItem(pref, "mnuLTPlunge", tr("&Define L, Plunge and Vertex"), &Dipmain::mnuLTPlunge_Click);
     addItem(pref, "mnufitfold", tr("Fit F&old..."), &Dipmain::mnufitfold_Click);
+    addItem(pref, "mnuzones", tr("Propose &Zones..."), &Dipmain::mnuzones_Click);
     addItem(pref, "mnucurves", tr("Show &Theoretical Fold Curves"), &Dipmain::mnucurves_Click)
         ->setCheckable(true);
     QMenu *widths = addSubmenu(pref, "mnutheowidth", tr("Theoretical Curve Line &Width"));

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -25,6 +26,9 @@ class HelpWindow;
 class ImageSurface;
 class ExportDialog;
 class FoldFitDialog;
+class ZoneProposer;
+class ZonesDialog;
+struct ColorZones;
 class ImportDialog;
 class LogTable;
 struct ImportChoice;
@@ -124,6 +128,12 @@ public:
     void mnuLTPlunge_Click();
     // Fit Fold: the folds that best fit the readings in view, in a dialog that follows them.
     void mnufitfold_Click();
+    // Propose Zones: the depth zones of one structure each, in a dialog, drawn as bands on the
+    // depth display while it is open.
+    void mnuzones_Click();
+    ZonesDialog *zonesDialog();
+    // Puts colour zones in force, as one change: the readings are coloured by them everywhere.
+    void setColorZones(const ColorZones &zones);
     void mnulongtran_Click();
     void mnuzoom_Click();
     void mnuunzoom_Click();
@@ -248,6 +258,11 @@ private:
     void drawViews();
     // Gives the Fit Fold dialog, while it is open, the fits to the readings now in view.
     void refreshFoldFit();
+    // The zones for the slider's penalty, shown in the dialog and as bands.
+    void proposeZones();
+    void drawZoneBands();
+    void showZone(int zone);
+    void saveZonesAsInterpretations();
     void applyScroll(bool resetRange);
     // Ends a zoom: the Zoom button, held down since the command, comes up again.
     void disarmZoom();
@@ -293,6 +308,8 @@ private:
     ExportDialog *exportDialog_ = nullptr;
     ImportDialog *importDialog_ = nullptr;
     FoldFitDialog *foldFitDialog_ = nullptr;
+    ZonesDialog *zonesDialog_ = nullptr;
+    std::shared_ptr<const ZoneProposer> zoneProposer_; // the readings as the dialog opened
     PrintDialog *printDialog_ = nullptr;
     HelpWindow *helpWindow_ = nullptr;
     AboutBox *aboutBox_ = nullptr;

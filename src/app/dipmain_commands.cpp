@@ -31,6 +31,7 @@ void Dipmain::drawDepthDisplay()
     // The smoothing caption joins the display with the smoothing switch.
     drawDadPlot(surface, project_, axis_, foldViews_->smoothingCaption());
     drawColorBar(surface, project_.zones, project_.window, axis_);
+    drawZoneBands();
     drawHorizonMarks();
 }
 

@@ -15,7 +15,7 @@ namespace strativa {
 const std::vector<BatchMode> &batchModes()
 {
     static const std::vector<BatchMode> modes = {
-        exportMode(), renderMode(), saveProjectMode(), printMode(), fitMode(),
+        exportMode(), renderMode(), saveProjectMode(), printMode(), fitMode(), zonesMode(),
     };
     return modes;
 }

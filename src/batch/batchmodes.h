@@ -68,5 +68,6 @@ BatchMode renderMode();
 BatchMode saveProjectMode();
 BatchMode printMode();
 BatchMode fitMode();
+BatchMode zonesMode();
 
 } // namespace strativa

@@ -25,7 +25,7 @@ const QString kAnticline = QStringLiteral(STRATIVA_SAMPLES "/anticline.dip");
 const char *const kProjectItems[] = {
     "mnusaveproj", "mnusproj",   "mnugraphic",  "mnugdad",  "mnuexport",  "mnuinterp",
     "mnuwellinfo", "mnutopedit", "mnuncolors",  "mnudva",   "mnutangent", "mnufull",
-    "mnuzoom",     "mnulongtran", "mnuprint", "mnupreview", "mnufitfold"};
+    "mnuzoom",     "mnulongtran", "mnuprint", "mnupreview", "mnufitfold", "mnuzones"};
 const char *const kGreyedTools[] = {"Toolwell", "tooldva",  "tooltan",  "toolprint",
                                     "toollong", "toolfull", "toolplus"};
 
