@@ -11,6 +11,7 @@
 #include "projectio.h"
 #include "qtplatform.h"
 #include "splash.h"
+#include "stereonetform.h"
 #include "tanform.h"
 
 #include "analysis/datafilter.h"
@@ -163,8 +164,8 @@ void addBatchOptions(QCommandLineParser &parser)
                       QStringLiteral("png|bmp"), QStringLiteral("png")});
     parser.addOption({QStringLiteral("pages"),
                       QStringLiteral("With --print: the pages to print in the order given, "
-                                     "names from montage, dad, dva, tangent and lt separated "
-                                     "by commas (default all five, in that order)."),
+                                     "names from montage, dad, dva, tangent, lt and stereonet "
+                                     "separated by commas (default all of them, in that order)."),
                       QStringLiteral("LIST")});
     parser.addOption(
         {QStringLiteral("import"),
@@ -691,13 +692,16 @@ int renderDisplays(const BatchInput &in, const QString &outDir, const BatchState
     window.mnudva_Click();
     window.mnutangent_Click();
     window.mnulongtran_Click();
+    window.mnustereonet_Click();
     QCoreApplication::processEvents();
     // The pictures as Save Bitmap takes them; a bitmap has the very bytes it writes.
     FoldViews &views = window.foldViews();
-    const std::pair<const char *, QImage> displays[] = {{"dad", window.dadSurface().image()},
-                                                        {"dva", views.dva()->shownImage()},
-                                                        {"tangent", views.tangent()->shownImage()},
-                                                        {"lt", views.longTrans()->shownImage()}};
+    const std::pair<const char *, QImage> displays[] = {
+        {"dad", window.dadSurface().image()},
+        {"dva", views.dva()->shownImage()},
+        {"tangent", views.tangent()->shownImage()},
+        {"lt", views.longTrans()->shownImage()},
+        {"stereonet", views.stereonet()->shownImage()}};
     for (const auto &[name, image] : displays) {
         const QString path = outDir + u'/' + QString::fromLatin1(name) + u'.' + format;
         QByteArray bytes;
@@ -981,8 +985,8 @@ int runStrativa(int argc, char **argv)
         std::optional<std::vector<PrintPage>> chosen =
             parsePages(parser.value(QStringLiteral("pages")));
         if (!chosen) {
-            fail(QStringLiteral("--pages takes page names separated by commas, from "
-                                "montage, dad, dva, tangent and lt, for example tangent,dva"));
+            fail(QStringLiteral("--pages takes page names separated by commas, from montage, "
+                                "dad, dva, tangent, lt and stereonet, for example tangent,dva"));
             return 2;
         }
         pages = std::move(*chosen);

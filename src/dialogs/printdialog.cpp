@@ -16,7 +16,8 @@ PrintDialog::PrintDialog(QWidget *parent) : QDialog(parent)
     setModal(true);
 
     const QString captions[] = {tr("Montage"), tr("Dip and Azimuth vs Depth"), tr("Dip vs Azimuth"),
-                                tr("Tangent"), tr("Long and Trans Dips vs Depth")};
+                                tr("Tangent"), tr("Long and Trans Dips vs Depth"),
+                                tr("Stereonet")};
     static_assert(std::size(captions) == std::size(kAllPrintPages));
     auto *boxes = new QVBoxLayout;
     for (std::size_t i = 0; i < Check1.size(); ++i) {
