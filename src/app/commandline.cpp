@@ -16,6 +16,7 @@
 
 #include "analysis/datafilter.h"
 #include "analysis/foldfit.h"
+#include "analysis/stereonet.h"
 #include "analysis/smoothing.h"
 #include "model/appinfo.h"
 #include "model/errors.h"
@@ -737,6 +738,20 @@ int fitFolds(const BatchInput &in, const BatchState &state)
     return 0;
 }
 
+// Opens IN as the other batch modes do and writes the orientation statistics of the poles the
+// stereonet shows (the depth window, the filter, the smoothing) to standard output as a table.
+int orientationStatistics(const BatchInput &in, const BatchState &state)
+{
+    Project project;
+    loadBatchPreferences(project);
+    if (!openInput(project, in) || !applyState(project, state))
+        return 1;
+    const stereonet::OrientationStats stats =
+        stereonet::orientationStats(stereonet::shownPoles(project));
+    std::fputs(stereonet::orientationStatsTable(stats).toUtf8().constData(), stdout);
+    return 0;
+}
+
 // Opens IN as the other batch modes do and prints the pages as Print does into the PDF file
 // out: on the paper the page layouts were made for (US Letter, portrait), at a resolution fine
 // enough for the thinnest pen.
@@ -856,6 +871,14 @@ int runStrativa(int argc, char **argv)
                                      "(flat or evenly dipping beds) or fewer than three "
                                      "readings define no fold: the reason is printed and the "
                                      "status is 1.")});
+    parser.addOption({QStringLiteral("stats"),
+                      QStringLiteral("Open IN (a dip or project file) and print the orientation "
+                                     "statistics of the poles the Stereonet shows (the depth "
+                                     "window, the filter, the smoothing) as a header line and a "
+                                     "line of values, then exit: n, the mean bed's dip and "
+                                     "azimuth, Fisher kappa and alpha95, the eigenvalues s1 s2 "
+                                     "s3, Woodcock's K and C, and the trend and plunge of the "
+                                     "S3 axis; - where a value is undefined.")});
     parser.addOption({QStringLiteral("print"),
                       QStringLiteral("Open IN (a dip or project file) and print its pages as "
                                      "Print does into the PDF file OUT (Letter paper), then "
@@ -864,7 +887,7 @@ int runStrativa(int argc, char **argv)
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Dip or project file to open (IN OUT with "
                                                 "--export, --save-project and --print, IN "
-                                                "OUTDIR with --render, IN with --fit; IN a LAS "
+                                                "OUTDIR with --render, IN with --fit and --stats; IN a LAS "
                                                 "or delimited file with --import). IN may be a "
                                                 "pipe, and - is standard input; OUT - is "
                                                 "standard output. An OUT that is a device or a "
@@ -897,6 +920,7 @@ int runStrativa(int argc, char **argv)
     const bool saving = parser.isSet(QStringLiteral("save-project"));
     const bool printing = parser.isSet(QStringLiteral("print"));
     const bool fitting = parser.isSet(QStringLiteral("fit"));
+    const bool statistics = parser.isSet(QStringLiteral("stats"));
     const bool importing = parser.isSet(QStringLiteral("import"));
     if (!exporting && anySet(parser, kExportOptionNames)) {
         fail(QStringLiteral("--filtered and --comma go with --export"));
@@ -923,16 +947,16 @@ int runStrativa(int argc, char **argv)
                             "--import"));
         return 2;
     }
-    if (!exporting && !rendering && !saving && !printing && !fitting) {
+    if (!exporting && !rendering && !saving && !printing && !fitting && !statistics) {
         if (importing) {
             fail(QStringLiteral("--import goes with --export, --render, --save-project, "
-                                "--print or --fit"));
+                                "--print, --fit or --stats"));
             return 2;
         }
         if (anySet(parser, kStateOptionNames)) {
             fail(QStringLiteral("--fold, --window, --quality, --dip, --azimuth, --smooth and "
                                 "--horizons go with --export, --render, --save-project, "
-                                "--print or --fit"));
+                                "--print, --fit or --stats"));
             return 2;
         }
         if (args.size() > 1) {
@@ -961,10 +985,12 @@ int runStrativa(int argc, char **argv)
         return app->exec();
     }
 
-    if (int(exporting) + int(rendering) + int(saving) + int(printing) + int(fitting) != 1 ||
-        args.size() != (fitting ? 1 : 2)) {
+    if (int(exporting) + int(rendering) + int(saving) + int(printing) + int(fitting) +
+                int(statistics) !=
+            1 ||
+        args.size() != (fitting || statistics ? 1 : 2)) {
         fail(QStringLiteral("Usage: strativa --export IN OUT | --render IN OUTDIR | "
-                            "--save-project IN OUT | --print IN OUT | --fit IN"));
+                            "--save-project IN OUT | --print IN OUT | --fit IN | --stats IN"));
         return 2;
     }
     const std::optional<BatchState> state = batchState(parser);
@@ -999,11 +1025,13 @@ int runStrativa(int argc, char **argv)
 
     // A batch run writes nothing on success but its files.
     quietenQt();
-    if (exporting || saving || fitting) {
+    if (exporting || saving || fitting || statistics) {
         // Nothing to draw: the core application starts in a fraction of the time.
         const QCoreApplication app(argc, argv);
         if (fitting)
             return fitFolds(in, *state);
+        if (statistics)
+            return orientationStatistics(in, *state);
         if (saving)
             return saveProject(in, args[1], *state);
         // Choosing which readings pass, or smoothing them, is asking for the readings that
