@@ -43,8 +43,8 @@ void BM_StereonetContours(benchmark::State &state)
     bench::loadProject(project, kMaxReadings);
     StereonetOptions options;
     options.contours = true;
-    options.method = state.range(0) ? stereonet::DensityMethod::ExponentialKamb
-                                    : stereonet::DensityMethod::Kamb;
+    options.method =
+        state.range(0) ? stereonet::DensityMethod::ExponentialKamb : stereonet::DensityMethod::Kamb;
     ImageSurface surface(kPixels);
     const StereonetFrame frame = stereonetFrame(surface, options);
     const std::vector<stereonet::Vec3> poles = stereonet::shownPoles(project);

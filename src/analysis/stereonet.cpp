@@ -50,9 +50,8 @@ NetPoint project(const Vec3 &direction, Projection projection)
     // The angle from the vertical is the complement of the plunge; no trigonometry of the
     // angle itself is needed: sin(a/2) = sqrt((1 - cos a) / 2), tan(a/2) = sin a / (1 + cos a).
     const double cosFromVertical = std::min(1.0, -v[2]);
-    const double r = projection == Projection::EqualArea
-                         ? std::sqrt(1 - cosFromVertical)
-                         : horizontal / (1 + cosFromVertical);
+    const double r = projection == Projection::EqualArea ? std::sqrt(1 - cosFromVertical)
+                                                         : horizontal / (1 + cosFromVertical);
     return {v[0] / horizontal * r, v[1] / horizontal * r};
 }
 
@@ -173,18 +172,11 @@ QString orientationStatsTable(const OrientationStats &stats)
         stats.beta ? std::optional<double>(stats.beta->trend) : std::nullopt;
     const std::optional<double> betaPlunge =
         stats.beta ? std::optional<double>(stats.beta->plunge) : std::nullopt;
-    const QStringList values{QString::number(stats.count),
-                             value(stats.dip, 2),
-                             value(stats.azimuth, 2),
-                             value(stats.kappa, 2),
-                             value(stats.alpha95, 2),
-                             value(stats.s1, 4),
-                             value(stats.s2, 4),
-                             value(stats.s3, 4),
-                             value(stats.shapeK, 2),
-                             value(stats.strengthC, 2),
-                             value(betaTrend, 2),
-                             value(betaPlunge, 2)};
+    const QStringList values{
+        QString::number(stats.count), value(stats.dip, 2),     value(stats.azimuth, 2),
+        value(stats.kappa, 2),        value(stats.alpha95, 2), value(stats.s1, 4),
+        value(stats.s2, 4),           value(stats.s3, 4),      value(stats.shapeK, 2),
+        value(stats.strengthC, 2),    value(betaTrend, 2),     value(betaPlunge, 2)};
     return QStringLiteral("n dip azimuth kappa alpha95 s1 s2 s3 K C beta_trend beta_plunge\n") +
            values.join(u' ') + u'\n';
 }
@@ -212,7 +204,10 @@ class PoleCubes
 public:
     PoleCubes(std::span<const Vec3> poles, double reach)
     {
-        cells_ = std::clamp(int(2 / reach), 1, 64);
+        // Cubes half the reach wide, two on either side searched: a tighter shell around the
+        // reach than cubes as wide as it.
+        cells_ = std::clamp(int(4 / reach), 1, 64);
+        span_ = std::max(1, int(std::ceil(reach * cells_ / 2)));
         offsets_.assign(std::size_t(cells_) * cells_ * cells_ + 1, 0);
         std::vector<int> cellOf;
         cellOf.reserve(2 * poles.size());
@@ -239,11 +234,11 @@ public:
         const int cx = coordinate(g[0]);
         const int cy = coordinate(g[1]);
         const int cz = coordinate(g[2]);
-        for (int x = std::max(0, cx - 1); x <= std::min(cells_ - 1, cx + 1); ++x)
-            for (int y = std::max(0, cy - 1); y <= std::min(cells_ - 1, cy + 1); ++y) {
+        for (int x = std::max(0, cx - span_); x <= std::min(cells_ - 1, cx + span_); ++x)
+            for (int y = std::max(0, cy - span_); y <= std::min(cells_ - 1, cy + span_); ++y) {
                 // The cubes along z of one column lie next to each other in the files.
-                const int first = (x * cells_ + y) * cells_ + std::max(0, cz - 1);
-                const int last = (x * cells_ + y) * cells_ + std::min(cells_ - 1, cz + 1);
+                const int first = (x * cells_ + y) * cells_ + std::max(0, cz - span_);
+                const int last = (x * cells_ + y) * cells_ + std::min(cells_ - 1, cz + span_);
                 for (int i = offsets_[first]; i < offsets_[last + 1]; ++i) {
                     const Vec3 &v = vectors_[i];
                     f(g[0] * v[0] + g[1] * v[1] + g[2] * v[2]);
@@ -259,6 +254,7 @@ private:
     }
 
     int cells_ = 1;
+    int span_ = 1; // cubes searched on either side
     std::vector<int> offsets_;
     std::vector<Vec3> vectors_;
 };
@@ -296,8 +292,8 @@ DensityGrid densityGrid(std::span<const Vec3> poles, DensityMethod method, doubl
         const double meanSquare = -std::expm1(-2 * f) / (2 * f);
         expected = n * mean;
         deviation = std::sqrt(n * (meanSquare - mean * mean));
-        // Weights below e^-40 of the node's own add nothing visible.
-        cutoff = std::max(0.0, 1 - 40 / f);
+        // Weights below e^-24 of the node's own (some 4e-11) add nothing visible.
+        cutoff = std::max(0.0, 1 - 24 / f);
     }
     const auto weight = [&](double c) { return f == 0 ? 1.0 : std::exp(f * (c - 1)); };
 

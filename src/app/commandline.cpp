@@ -767,7 +767,7 @@ int printToPdf(const BatchInput &in, const QString &out, const BatchState &state
         project.display.showCurves = true;
     if (!applyState(project, state))
         return 1;
-    const PrintJob job{std::move(pages), todayAsPlotted()};
+    const PrintJob job{std::move(pages), todayAsPlotted(), {}};
     const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
     constexpr int kResolution = 1200;
     return writeOutput(out, [&] { writeBytes(out, pdfBytes(project, job, letter, kResolution)); });

@@ -2,6 +2,7 @@
 
 #include "analysis/foldgeometry.h"
 #include "model/loose.h"
+#include "model/project.h"
 
 #include <QObject>
 #include <QRect>
@@ -20,7 +21,6 @@ class ltvalueform;
 class stereonetform;
 class tanform;
 struct DepthAxis;
-struct FoldModel;
 struct Project;
 
 // The views beside the main window that follow the fold model: the DvA, tangent, stereonet and

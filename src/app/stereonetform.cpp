@@ -7,6 +7,7 @@
 #include "model/preferences.h"
 
 #include <QActionGroup>
+#include <QCursor>
 #include <QMenu>
 
 #include <algorithm>
@@ -106,14 +107,12 @@ void stereonetform::buildMenu()
     auto *method = new QActionGroup(this);
     choice(method, QStringLiteral("mnukamb"), tr("&Kamb"),
            [](StereonetOptions &o, bool) { o.method = stereonet::DensityMethod::Kamb; });
-    choice(method, QStringLiteral("mnuexpkamb"), tr("&Exponential Kamb"), [](StereonetOptions &o,
-                                                                          bool) {
-        o.method = stereonet::DensityMethod::ExponentialKamb;
-    });
+    choice(method, QStringLiteral("mnuexpkamb"), tr("&Exponential Kamb"),
+           [](StereonetOptions &o, bool) { o.method = stereonet::DensityMethod::ExponentialKamb; });
     auto *sigma = new QActionGroup(this);
     for (double value : kSigmaChoices)
-        choice(sigma, QStringLiteral("mnusigma%1").arg(value),
-               tr("\u03C3 = %1").arg(value), [value](StereonetOptions &o, bool) { o.sigma = value; });
+        choice(sigma, QStringLiteral("mnusigma%1").arg(value), tr("\u03C3 = %1").arg(value),
+               [value](StereonetOptions &o, bool) { o.sigma = value; });
     auto *style = new QActionGroup(this);
     choice(style, QStringLiteral("mnucontourlines"), tr("&Lines"),
            [](StereonetOptions &o, bool) { o.filled = false; });
@@ -178,8 +177,8 @@ void stereonetform::drawStereonetPlot()
     if (!isOpen())
         Form_Load();
     ImageSurface &surface = Picture2->surface();
-    setOverlay(strativa::drawStereonetPlot(surface, project_, options_,
-                                           views_.smoothingCaption(), views_.fittedFold()));
+    setOverlay(strativa::drawStereonetPlot(surface, project_, options_, views_.smoothingCaption(),
+                                           views_.fittedFold()));
     frame_ = stereonetFrame(surface, options_);
     refresh();
 }

@@ -87,8 +87,10 @@ void drawGrid(Surface &surface, const StereonetFrame &frame)
         std::vector<Vec3> smallCircle;
         for (int step = 0; step <= 180; step += 2) {
             const double r = step * kDegree;
-            greatCircle.push_back({std::sin(r) * std::cos(d), std::cos(r), -std::sin(r) * std::sin(d)});
-            smallCircle.push_back({std::sin(d) * std::cos(r), std::cos(d), -std::sin(d) * std::sin(r)});
+            greatCircle.push_back(
+                {std::sin(r) * std::cos(d), std::cos(r), -std::sin(r) * std::sin(d)});
+            smallCircle.push_back(
+                {std::sin(d) * std::cos(r), std::cos(d), -std::sin(d) * std::sin(r)});
         }
         drawDirections(surface, frame, greatCircle);
         drawDirections(surface, frame, smallCircle);
@@ -175,9 +177,9 @@ void drawContourLines(Surface &surface, const StereonetFrame &frame, bool filled
 void drawLegend(Surface &surface, const StereonetOptions &options,
                 const std::vector<double> &levels, double x, double y)
 {
-    QString text = QStringLiteral("Density (%1, %2 = %3), %2 above uniform: ")
-                       .arg(methodName(options.method), QChar(0x03C3),
-                            QString::number(options.sigma));
+    QString text =
+        QStringLiteral("Density (%1, %2 = %3), %2 above uniform: ")
+            .arg(methodName(options.method), QChar(0x03C3), QString::number(options.sigma));
     if (levels.empty())
         text += QStringLiteral("nowhere 2") + QChar(0x03C3);
     printAt(surface, x, y, text);
@@ -210,8 +212,8 @@ void drawFittedFold(Surface &surface, const StereonetFrame &frame, const FoldMod
     surface.drawWidth = 2;
     for (const auto &run : circle.runs)
         for (std::size_t k = 0; k + 1 < run.size(); k += 2)
-            surface.line(frame.x(run[k]), frame.y(run[k]), frame.x(run[k + 1]),
-                         frame.y(run[k + 1]), kFittedColour);
+            surface.line(frame.x(run[k]), frame.y(run[k]), frame.x(run[k + 1]), frame.y(run[k + 1]),
+                         kFittedColour);
     surface.drawWidth = savedWidth;
     surface.foreColor = saved;
 }
@@ -248,7 +250,8 @@ QStringList stereonetStatsRows(const OrientationStats &stats)
     };
     QString mean = QStringLiteral("n = %1").arg(stats.count);
     if (stats.dip && stats.azimuth)
-        mean += QStringLiteral("   Mean bed %1 to %2").arg(angle(*stats.dip), angle(*stats.azimuth));
+        mean +=
+            QStringLiteral("   Mean bed %1 to %2").arg(angle(*stats.dip), angle(*stats.azimuth));
     const QString fisher =
         QStringLiteral("Fisher %1 = %2   %3 = %4")
             .arg(QChar(0x03BA), value(stats.kappa, 1), QStringLiteral("\u03B195"),
@@ -270,8 +273,8 @@ CurvePath stereonetFoldPath(const StereonetFrame &frame, double longitudinal, do
     const FoldCircle circle = foldCircle(longitudinal, plunge, vertex, frame.projection);
     for (const auto &run : circle.runs)
         for (std::size_t k = 0; k < run.size(); ++k)
-            path.push_back({k == 0 ? PathStep::Move : PathStep::Line, frame.x(run[k]),
-                            frame.y(run[k])});
+            path.push_back(
+                {k == 0 ? PathStep::Move : PathStep::Line, frame.x(run[k]), frame.y(run[k])});
     // The axis: a small triangle about it, and a beta drawn in strokes beside it, so that the
     // mark comes off with the circle.
     const double ax = frame.x(circle.axis);
@@ -285,8 +288,8 @@ CurvePath stereonetFoldPath(const StereonetFrame &frame, double longitudinal, do
     const double bx = ax + 1.2 * s;
     const double by = ay - 0.9 * s;
     const std::pair<double, double> beta[] = {
-        {0, 0.9},    {0, -0.45},   {0.1, -0.62}, {0.3, -0.66}, {0.42, -0.55}, {0.4, -0.35},
-        {0.15, -0.2}, {0.45, -0.05}, {0.5, 0.18}, {0.35, 0.38}, {0.12, 0.38},  {0, 0.25}};
+        {0, 0.9},     {0, -0.45},    {0.1, -0.62}, {0.3, -0.66}, {0.42, -0.55}, {0.4, -0.35},
+        {0.15, -0.2}, {0.45, -0.05}, {0.5, 0.18},  {0.35, 0.38}, {0.12, 0.38},  {0, 0.25}};
     for (std::size_t k = 0; k < std::size(beta); ++k)
         path.push_back({k == 0 ? PathStep::Move : PathStep::Line, bx + beta[k].first * g,
                         by + beta[k].second * g});
@@ -319,9 +322,9 @@ DrawnOverlay drawStereonetFold(Surface &surface, const Project &project,
     QString text = foldTypeLabel(v);
     if (v != 0)
         text += QStringLiteral(", V = ") + formatPattern(v, u"##0");
-    text += QStringLiteral("   L = ") + fold.longitudinal.toString() + QStringLiteral("   Plunge = ") +
-            fold.plunge.toString() + QStringLiteral("   ") + QChar(0x03B2) +
-            QStringLiteral(" = ") + angle(p + v / 2) + QStringLiteral(" to ") +
+    text += QStringLiteral("   L = ") + fold.longitudinal.toString() +
+            QStringLiteral("   Plunge = ") + fold.plunge.toString() + QStringLiteral("   ") +
+            QChar(0x03B2) + QStringLiteral(" = ") + angle(p + v / 2) + QStringLiteral(" to ") +
             angle(lineOf(lineVector(l, p + v / 2)).trend);
     printAt(surface, left, rowY, text);
 

@@ -73,7 +73,8 @@ CurvePath stereonetFoldPath(const StereonetFrame &frame, double longitudinal, do
                             double vertex);
 
 // The density grid the plot contours: fine enough for smooth contours at the net's size.
-stereonet::DensityGrid stereonetDensity(const StereonetFrame &frame, const StereonetOptions &options,
+stereonet::DensityGrid stereonetDensity(const StereonetFrame &frame,
+                                        const StereonetOptions &options,
                                         std::span<const stereonet::Vec3> poles);
 
 // The statistics' rows in the corner.

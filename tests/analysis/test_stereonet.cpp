@@ -17,18 +17,16 @@ TEST(StereonetProjection, RadiusOfAPlunge)
     const struct
     {
         double plunge, equalArea, equalAngle;
-    } cases[] = {{90, 0, 0},
-                 {60, 0.3660254038, 0.2679491924},
-                 {30, 0.7071067812, 0.5773502692},
-                 {0, 1, 1}};
+    } cases[] = {
+        {90, 0, 0}, {60, 0.3660254038, 0.2679491924}, {30, 0.7071067812, 0.5773502692}, {0, 1, 1}};
     for (const auto &c : cases) {
         EXPECT_NEAR(projectedRadius(c.plunge, Projection::EqualArea), c.equalArea, 1e-9)
             << c.plunge;
         EXPECT_NEAR(projectedRadius(c.plunge, Projection::EqualAngle), c.equalAngle, 1e-9)
             << c.plunge;
         for (Projection projection : {Projection::EqualArea, Projection::EqualAngle})
-            EXPECT_NEAR(plungeAtRadius(projectedRadius(c.plunge, projection), projection),
-                        c.plunge, 1e-9);
+            EXPECT_NEAR(plungeAtRadius(projectedRadius(c.plunge, projection), projection), c.plunge,
+                        1e-9);
     }
 }
 
@@ -38,8 +36,11 @@ TEST(StereonetProjection, PoleOfABedLiesOppositeItsDip)
     const struct
     {
         double dip, azimuth, x, y;
-    } cases[] = {{30, 90, -1, 0}, {30, 0, 0, -1}, {45, 225, 0.7071067812, 0.7071067812},
-                 {90, 270, 1, 0}, {0, 123, 0, 0}};
+    } cases[] = {{30, 90, -1, 0},
+                 {30, 0, 0, -1},
+                 {45, 225, 0.7071067812, 0.7071067812},
+                 {90, 270, 1, 0},
+                 {0, 123, 0, 0}};
     for (Projection projection : {Projection::EqualArea, Projection::EqualAngle}) {
         for (const auto &c : cases) {
             const double r = projectedRadius(90 - c.dip, projection);
@@ -173,7 +174,8 @@ TEST(DensityGrid, ClusterStandsAboveUniform)
     {
         DensityMethod method;
         double centre;
-    } cases[] = {{DensityMethod::Kamb, 33.333333333}, {DensityMethod::ExponentialKamb, 69.666666666}};
+    } cases[] = {{DensityMethod::Kamb, 33.333333333},
+                 {DensityMethod::ExponentialKamb, 69.666666666}};
     for (const auto &c : cases) {
         const DensityGrid grid = densityGrid(poles, c.method, 3, 41, Projection::EqualArea);
         EXPECT_NEAR(grid.at(20, 20), c.centre, 1e-6);
@@ -239,7 +241,8 @@ TEST(FoldCircle, GirdleAndConeAboutTheAxis)
             for (const auto &run : circle.runs)
                 for (const NetPoint &point : run) {
                     const Vec3 d = directionAt(point, projection);
-                    const double angle = std::acos(std::clamp(smallmatrix::dot(d, axis), -1.0, 1.0));
+                    const double angle =
+                        std::acos(std::clamp(smallmatrix::dot(d, axis), -1.0, 1.0));
                     // A point on the primitive stands for both ends of its horizontal line.
                     const double expected = (90 - c.v / 2) * kDegree;
                     EXPECT_TRUE(std::abs(angle - expected) < 1e-6 ||

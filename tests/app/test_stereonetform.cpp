@@ -56,8 +56,8 @@ TEST_F(StereonetFormTest, LeftDragPutsTheAxisUnderThePointerAndTheOtherPlotsFoll
 
     // The axis at plunge 40 towards 120: with a vertex of 20 the plunge is 40 - 10.
     const StereonetFrame frame = stereonetFrame(plot.Picture2->surface(), plot.options());
-    const stereonet::NetPoint at = stereonet::project(stereonet::lineVector(120, 40),
-                                                      plot.options().projection);
+    const stereonet::NetPoint at =
+        stereonet::project(stereonet::lineVector(120, 40), plot.options().projection);
     emit plot.Picture2->mouseDown(Qt::LeftButton, frame.x({0, 0}), frame.y({0, 0}));
     emit plot.Picture2->mouseMove(Qt::LeftButton, frame.x(at), frame.y(at));
     emit plot.Picture2->mouseUp(Qt::LeftButton, frame.x(at), frame.y(at));

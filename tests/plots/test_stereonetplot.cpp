@@ -76,8 +76,8 @@ TEST(StereonetPlot, CornerTextNamesTheStatistics)
     QStringList texts;
     for (const auto &op : surface.opsOf(Kind::Text))
         texts << op.text;
-    const QStringList rows = stereonetStatsRows(
-        stereonet::orientationStats(stereonet::shownPoles(project)));
+    const QStringList rows =
+        stereonetStatsRows(stereonet::orientationStats(stereonet::shownPoles(project)));
     for (const QString &row : rows)
         EXPECT_TRUE(texts.contains(row)) << row.toStdString();
     EXPECT_TRUE(rows[0].startsWith(QStringLiteral("n = 3   Mean bed ")));
@@ -89,8 +89,7 @@ const test::FoldPlot kStereonet{
     [](Surface &surface, const Project &project, const QString &smoothing) {
         StereonetOptions options;
         options.contours = true;
-        return drawStereonetPlot(surface, project, options, smoothing,
-                                 FoldModel{45.0, 20.0, 0.0});
+        return drawStereonetPlot(surface, project, options, smoothing, FoldModel{45.0, 20.0, 0.0});
     },
     [](Surface &surface, const Project &project, const CurveTemplate &) {
         StereonetOptions options;
