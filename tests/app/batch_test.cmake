@@ -144,7 +144,7 @@ elseif(CASE STREQUAL "print")
         endif()
     endfunction()
     run(--print "${DATA}/small.dip" "${OUT}/all.pdf" --fold 30,10,0 --window 1260,1300)
-    expect_pages("${OUT}/all.pdf" 5)
+    expect_pages("${OUT}/all.pdf" 6)
     # On the Letter paper the page layouts were made for, 8.5 x 11 inches.
     file(STRINGS "${OUT}/all.pdf" boxes REGEX "^/MediaBox")
     if(NOT boxes MATCHES "^/MediaBox \\[0 0 612[.0]* 792[.0]*\\]")

@@ -72,7 +72,7 @@ TEST_F(PrintTest, PrintToFileWritesTheChosenPagesAsPdf)
     {
         std::vector<PrintPage> pages;
         int sheets;
-    } cases[] = {{all, 5},
+    } cases[] = {{all, 6},
                  {{PrintPage::Tangent}, 1},
                  {{PrintPage::Lt}, 1},
                  {{PrintPage::Montage, PrintPage::Dva}, 2}};
@@ -92,7 +92,7 @@ TEST_F(PrintTest, PrintToFileWritesTheChosenPagesAsPdf)
     platform.printerAnswers.push_back(tooled);
     QTest::mousePress(tool("toolprint"), Qt::LeftButton);
     QTest::mouseRelease(tool("toolprint"), Qt::LeftButton);
-    EXPECT_EQ(pdfPageCount(tooled), 5);
+    EXPECT_EQ(pdfPageCount(tooled), 6);
 }
 
 TEST_F(PrintTest, ClosingEitherDialogOrClearingEveryBoxPrintsNothing)

@@ -22,7 +22,7 @@ TEST(PrintDialog, OffersTheFivePagesAllCheckedWithOkAndCancel)
         captions << box->text();
     }
     EXPECT_EQ(captions, (QStringList{"Montage", "Dip and Azimuth vs Depth", "Dip vs Azimuth",
-                                     "Tangent", "Long and Trans Dips vs Depth"}));
+                                     "Tangent", "Long and Trans Dips vs Depth", "Stereonet"}));
     const QList<QPushButton *> buttons = dialog.findChildren<QPushButton *>();
     ASSERT_EQ(buttons.size(), 2);
     EXPECT_EQ(buttons[0], dialog.OKButton);
@@ -50,7 +50,8 @@ TEST(PrintDialog, ChosenPagesFollowTheBoxesInPrintOrderAndResetOnShow)
     dialog.Check1[3]->click();
     dialog.Check1[0]->click();
     dialog.Check1[2]->click();
-    EXPECT_EQ(dialog.chosenPages(), (std::vector<PrintPage>{PrintPage::Dad, PrintPage::Lt}));
+    EXPECT_EQ(dialog.chosenPages(),
+              (std::vector<PrintPage>{PrintPage::Dad, PrintPage::Lt, PrintPage::Stereonet}));
     for (QCheckBox *box : dialog.Check1)
         box->setChecked(false);
     EXPECT_TRUE(dialog.chosenPages().empty());
