@@ -189,11 +189,14 @@ void drawLegend(Surface &surface, const StereonetOptions &options,
     const FillStyle savedStyle = surface.fillStyle;
     surface.fillStyle = FillStyle::Solid;
     for (std::size_t k = 0; k < levels.size(); ++k) {
+        const QString label = QString::number(levels[k]);
+        // The levels that would run off the surface are left to the colours above them.
+        if (at + size + 30 + surface.textWidth(label) > surface.scaleWidth())
+            break;
         const Rgb colour = bandColour(int(k), int(levels.size()));
         surface.fillColor = colour;
         const double top = y + (surface.textHeight(QStringLiteral("0")) - size) / 2;
         surface.box(at, top, at + size, top + size, options.filled ? colour : qbColor(0));
-        const QString label = QString::number(levels[k]);
         printAt(surface, at + size + 30, y, label);
         at += size + 30 + surface.textWidth(label) + 90;
     }
