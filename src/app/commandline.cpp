@@ -8,6 +8,7 @@
 #include "projectio.h"
 #include "qtplatform.h"
 #include "splash.h"
+#include "stereonetform.h"
 #include "tanform.h"
 
 #include "batch/batchio.h"
@@ -93,13 +94,16 @@ int renderDisplays(const ModeRun &run)
     window.mnudva_Click();
     window.mnutangent_Click();
     window.mnulongtran_Click();
+    window.mnustereonet_Click();
     QCoreApplication::processEvents();
     // The pictures as Save Bitmap takes them; a bitmap has the very bytes it writes.
     FoldViews &views = window.foldViews();
-    const std::pair<const char *, QImage> displays[] = {{"dad", window.dadSurface().image()},
-                                                        {"dva", views.dva()->shownImage()},
-                                                        {"tangent", views.tangent()->shownImage()},
-                                                        {"lt", views.longTrans()->shownImage()}};
+    const std::pair<const char *, QImage> displays[] = {
+        {"dad", window.dadSurface().image()},
+        {"dva", views.dva()->shownImage()},
+        {"tangent", views.tangent()->shownImage()},
+        {"lt", views.longTrans()->shownImage()},
+        {"stereonet", views.stereonet()->shownImage()}};
     for (const auto &[name, image] : displays) {
         const QString path = outDir + u'/' + QString::fromLatin1(name) + u'.' + format;
         QByteArray bytes;

@@ -30,7 +30,7 @@ constexpr int kScrollBarWidth = 16;  // 240 twips
 constexpr int kMinimumHeight = 3600 / kTwipsPerPixel;
 
 // Caption tables, indexed by each button's caption index. The blanks belong to the texts.
-const char *const kLongCaptions[12] = {
+const char *const kLongCaptions[Dipmain::kToolCount] = {
     " Open an existing Strativa project ",
     " Save a Strativa project ",
     " Display the Strativa tangent plot ",
@@ -43,8 +43,9 @@ const char *const kLongCaptions[12] = {
     " Zoom on a depth range ",
     " Help contents for Strativa ",
     " Unzoom to previous depth range ",
+    " Display the poles to bedding on a stereonet ",
 };
-const char *const kShortCaptions[12] = {
+const char *const kShortCaptions[Dipmain::kToolCount] = {
     " Open a Project ",
     " Save Project ",
     " Tangent Plot ",
@@ -57,6 +58,7 @@ const char *const kShortCaptions[12] = {
     " Zoom ",
     " Help Contents ",
     " Unzoom ",
+    " Stereonet ",
 };
 
 // Menu items that need a project: disabled until one is built or opened.
@@ -64,7 +66,7 @@ const char *const kProjectMenuItems[] = {
     "mnusaveproj", "mnusproj",   "mnugraphic",  "mnugdad",  "mnuexport",  "mnuinterp",
     "mnuwellinfo", "mnutopedit", "mnuncolors",  "mnudva",   "mnutangent", "mnufull",
     "mnuzoom",     "mnuunzoom",  "mnulongtran", "mnuprint", "mnupreview", "mnufitfold",
-    "mnuzones"};
+    "mnuzones",    "mnustereonet"};
 
 } // namespace
 
@@ -90,7 +92,7 @@ Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget
     // The stored preferences are in force before anything is built from the settings: the
     // menus' check marks, the caption strip, the fold curves.
     loadStoredPreferences(project_, platform_.settings());
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < kToolCount; ++i) {
         longCaptions_[i] = QString::fromUtf8(kLongCaptions[i]);
         shortCaptions_[i] = QString::fromUtf8(kShortCaptions[i]);
     }
@@ -180,6 +182,8 @@ void Dipmain::buildMenus()
     addItem(graphic, "mnuglt", tr("&Longitudinal and Transverse Dips vs Depth"),
             &Dipmain::mnuglt_Click)
         ->setEnabled(false);
+    addItem(graphic, "mnugstereo", tr("&Stereonet"), &Dipmain::mnugstereo_Click)
+        ->setEnabled(false);
     addItem(file, "mnuexport", tr("E&xport Data"), &Dipmain::mnuexport_Click);
     addItem(file, "mnuprint", tr("&Print"), &Dipmain::printPlots);
     addItem(file, "mnupreview", tr("Print Previe&w..."), &Dipmain::mnupreview_Click);
@@ -194,6 +198,7 @@ void Dipmain::buildMenus()
     addItem(view, "mnutangent", tr("&Tangent"), &Dipmain::mnutangent_Click);
     addItem(view, "mnulongtran", tr("&Longitudinal and Transverse Dips"),
             &Dipmain::mnulongtran_Click);
+    addItem(view, "mnustereonet", tr("&Stereonet"), &Dipmain::mnustereonet_Click);
     view->addSeparator();
     addItem(view, "mnureplot", tr("Replot"), &Dipmain::mnureplot_Click);
     addItem(view, "mnuzoom", tr("&Zoom"), &Dipmain::mnuzoom_Click);
@@ -396,10 +401,11 @@ void Dipmain::buildToolbar()
         {"tooldva", ToolIcon::Dva, 125, 5, true, &Dipmain::mnudva_Click},
         {"tooltan", ToolIcon::Tangent, 148, 2, true, &Dipmain::mnutangent_Click},
         {"toollong", ToolIcon::LongTrans, 171, 6, true, &Dipmain::mnulongtran_Click},
-        {"toolplus", ToolIcon::ZoomIn, 199, 9, true, &Dipmain::mnuzoom_Click, true},
-        {"toolminus", ToolIcon::ZoomOut, 222, 11, true, &Dipmain::mnuunzoom_Click},
-        {"toolfull", ToolIcon::FullRange, 245, 7, true, &Dipmain::mnufull_Click},
-        {"ToolHelp", ToolIcon::Help, 273, 10, false, &Dipmain::mnucontents_Click},
+        {"toolstereo", ToolIcon::Stereonet, 194, 12, true, &Dipmain::mnustereonet_Click},
+        {"toolplus", ToolIcon::ZoomIn, 222, 9, true, &Dipmain::mnuzoom_Click, true},
+        {"toolminus", ToolIcon::ZoomOut, 245, 11, true, &Dipmain::mnuunzoom_Click},
+        {"toolfull", ToolIcon::FullRange, 268, 7, true, &Dipmain::mnufull_Click},
+        {"ToolHelp", ToolIcon::Help, 296, 10, false, &Dipmain::mnucontents_Click},
     };
     for (int i = 0; i < int(tools_.size()); ++i) {
         Tool &tool = tools_[i];

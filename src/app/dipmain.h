@@ -111,6 +111,7 @@ public:
     void mnugdva_Click();
     void mnugtan_Click();
     void mnuglt_Click();
+    void mnugstereo_Click();
     void mnucontents_Click();
     void mnuhoh_Click();
     void mnuabout_Click();
@@ -135,6 +136,8 @@ public:
     // Puts colour zones in force, as one change: the readings are coloured by them everywhere.
     void setColorZones(const ColorZones &zones);
     void mnulongtran_Click();
+    // Stereonet: the poles to bedding on a lower-hemisphere net.
+    void mnustereonet_Click();
     void mnuzoom_Click();
     void mnuunzoom_Click();
     void mnulimits_Click();
@@ -183,6 +186,8 @@ public:
     // The choices of the histogram-bins menu.
     static constexpr int kBinChoices[] = {1, 2, 3, 4, 6, 8, 9, 12, 18};
     static constexpr int kTangentLimitChoices[] = {10, 20, 30, 45, 60, 80};
+    // The toolbar's buttons, each with its two captions.
+    static constexpr int kToolCount = 13;
 
 protected:
     // A dip, project, LAS or CSV file dropped on the window opens as the File menu would.
@@ -263,6 +268,8 @@ private:
     void drawZoneBands();
     void showZone(int zone);
     void saveZonesAsInterpretations();
+    // Gives the stereonet the fitted fold the dialog now shows.
+    void showFittedFold();
     void applyScroll(bool resetRange);
     // Ends a zoom: the Zoom button, held down since the command, comes up again.
     void disarmZoom();
@@ -332,8 +339,8 @@ private:
     std::vector<Tool> tools_;
     int hoverTool_ = -1; // caption index of the button under the mouse
     int captionX_ = 0;   // where the short caption goes, pixels
-    std::array<QString, 12> longCaptions_;
-    std::array<QString, 12> shortCaptions_;
+    std::array<QString, kToolCount> longCaptions_;
+    std::array<QString, kToolCount> shortCaptions_;
 };
 
 } // namespace strativa

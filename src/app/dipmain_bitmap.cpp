@@ -7,6 +7,7 @@
 #include "ltplotform.h"
 #include "platform.h"
 #include "projectio.h"
+#include "stereonetform.h"
 #include "tanform.h"
 
 #include "plots/imagesurface.h"
@@ -61,6 +62,13 @@ void Dipmain::mnugtan_Click()
     if (foldViews_->tangentOpen())
         saveBitmap(foldViews_->tangent()->shownImage(), tr("Save Tangent Plot as Bitmap"),
                    QStringLiteral(" Tangent"));
+}
+
+void Dipmain::mnugstereo_Click()
+{
+    if (foldViews_->stereonetOpen())
+        saveBitmap(foldViews_->stereonet()->shownImage(), tr("Save Stereonet as Bitmap"),
+                   QStringLiteral(" Stereonet"));
 }
 
 void Dipmain::mnuglt_Click()

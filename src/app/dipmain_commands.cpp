@@ -302,6 +302,11 @@ void Dipmain::mnutangent_Click()
     foldViews_->mnutangent_Click();
 }
 
+void Dipmain::mnustereonet_Click()
+{
+    foldViews_->mnustereonet_Click();
+}
+
 void Dipmain::mnucurves_Click()
 {
     foldViews_->mnucurves_Click();

@@ -20,6 +20,7 @@ FoldFitDialog *Dipmain::foldFitDialog()
         foldFitDialog_ = new FoldFitDialog(this);
         connect(foldFitDialog_, &FoldFitDialog::modelChosen, this,
                 [this](const FoldModel &model) { foldViews_->setFoldModel(model); });
+        foldViews_->watchFitDialog(foldFitDialog_);
     }
     return foldFitDialog_;
 }
@@ -36,6 +37,7 @@ void Dipmain::mnufitfold_Click()
     if (!dialog->isVisible())
         placeFoldFitDialog();
     dialog->show();
+    showFittedFold();
     dialog->raise();
     dialog->activateWindow();
 }
@@ -61,8 +63,21 @@ void Dipmain::placeFoldFitDialog()
 void Dipmain::refreshFoldFit()
 {
     // The fits follow the readings in view: the depth window, the filter, the smoothing.
-    if (foldFitDialog_ && foldFitDialog_->isVisible())
+    if (foldFitDialog_ && foldFitDialog_->isVisible()) {
         foldFitDialog_->showFits(fitFold(project_));
+        showFittedFold();
+    }
+}
+
+void Dipmain::showFittedFold()
+{
+    // The model the readings call for, which the stereonet draws dashed beside the one in force.
+    const FoldFits &fits = foldFitDialog_->fits();
+    if (!fits.cylindrical.fitted())
+        foldViews_->setFittedFold(std::nullopt);
+    else
+        foldViews_->setFittedFold(foldModelOf(conicalWarranted(fits) ? fits.conical
+                                                                     : fits.cylindrical));
 }
 
 } // namespace strativa

@@ -5,6 +5,7 @@
 
 #include "platform.h"
 #include "printio.h"
+#include "stereonetform.h"
 
 #include "dialogs/printdialog.h"
 #include "model/project.h"
@@ -27,7 +28,8 @@ std::optional<PrintJob> Dipmain::choosePrintJob()
     PrintDialog *dialog = printDialog();
     if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
-    PrintJob job{dialog->chosenPages(), todayAsPlotted()};
+    PrintJob job{dialog->chosenPages(), todayAsPlotted(),
+                 loadStereonetOptions(platform_.settings())};
     // With every box cleared there is nothing to print: no blank sheet, no printer dialog.
     if (job.pages.empty())
         return std::nullopt;

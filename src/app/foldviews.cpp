@@ -4,12 +4,14 @@
 #include "ltplotform.h"
 #include "platform.h"
 #include "plotwindow.h"
+#include "stereonetform.h"
 #include "tanform.h"
 
 #include "analysis/smoothing.h"
 #include "dialogs/ltvalueform.h"
 #include "model/project.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 #include <cmath>
@@ -53,6 +55,13 @@ ltplotform *FoldViews::longTrans()
     return longTrans_;
 }
 
+stereonetform *FoldViews::stereonet()
+{
+    if (!stereonet_)
+        stereonet_ = new stereonetform(*this, mainWindow_);
+    return stereonet_;
+}
+
 ltvalueform *FoldViews::foldDialog()
 {
     if (!dialog_) {
@@ -72,6 +81,11 @@ bool FoldViews::dvaOpen() const
 bool FoldViews::tangentOpen() const
 {
     return tangent_ && tangent_->isOpen();
+}
+
+bool FoldViews::stereonetOpen() const
+{
+    return stereonet_ && stereonet_->isOpen();
 }
 
 bool FoldViews::longTransOpen() const
@@ -102,6 +116,12 @@ void FoldViews::mnulongtran_Click()
     longTrans_->bringToFront();
 }
 
+void FoldViews::mnustereonet_Click()
+{
+    stereonet()->drawStereonetPlot();
+    stereonet_->bringToFront();
+}
+
 QRect FoldViews::placeFor(const PlotWindow *window, QSize size) const
 {
     const QRect area = platform_.availableScreenArea().value_or(QRect(QPoint(0, 0), screenSize_));
@@ -113,7 +133,8 @@ QRect FoldViews::placeFor(const PlotWindow *window, QSize size) const
     std::vector<std::pair<int, int>> open;
     for (const PlotWindow *other :
          {static_cast<const PlotWindow *>(dva_), static_cast<const PlotWindow *>(tangent_),
-          static_cast<const PlotWindow *>(longTrans_)}) {
+          static_cast<const PlotWindow *>(longTrans_),
+          static_cast<const PlotWindow *>(stereonet_)}) {
         if (other && other != window && other->isOpen() && other->isVisible() &&
             !other->isMinimized()) {
             const QRect r = other->frameGeometry();
@@ -140,6 +161,8 @@ void FoldViews::redrawFoldPlots()
     }
     if (tangentOpen())
         tangent_->drawTangentPlot();
+    if (stereonetOpen())
+        stereonet_->drawStereonetPlot();
 }
 
 void FoldViews::redrawHistogram()
@@ -222,6 +245,8 @@ void FoldViews::setFoldModel(const FoldModel &model)
     }
     if (curves && tangentOpen())
         tangent_->redrawCurves();
+    if (stereonetOpen())
+        stereonet_->redrawCurves();
     markChanged();
 }
 
@@ -278,13 +303,40 @@ void FoldViews::foldDraggedOn(PlotWindow *source)
 {
     markChanged();
     emit foldChanged();
-    if (source == dva_ && tangentOpen())
+    if (source != tangent_ && tangentOpen())
         tangent_->redrawCurves();
-    if (source == tangent_ && dvaOpen()) {
+    if (source != dva_ && dvaOpen()) {
         const BusyPointer busy(platform_);
         dva_->takeOverlayOff();
         dva_->drawDvaCurves(curveTemplate());
     }
+    if (source != stereonet_ && stereonetOpen())
+        stereonet_->redrawCurves();
+}
+
+void FoldViews::setFittedFold(const std::optional<FoldModel> &model)
+{
+    const bool same = model.has_value() == fittedFold_.has_value() &&
+                      (!model || (model->longitudinal.toString() ==
+                                      fittedFold_->longitudinal.toString() &&
+                                  model->plunge.toString() == fittedFold_->plunge.toString() &&
+                                  model->vertex.toString() == fittedFold_->vertex.toString()));
+    fittedFold_ = model;
+    if (!same && stereonetOpen())
+        stereonet_->drawStereonetPlot();
+}
+
+void FoldViews::watchFitDialog(QWidget *dialog)
+{
+    fitDialog_ = dialog;
+    dialog->installEventFilter(this);
+}
+
+bool FoldViews::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == fitDialog_ && event->type() == QEvent::Hide)
+        setFittedFold(std::nullopt);
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace strativa

@@ -2,10 +2,13 @@
 
 #include "analysis/foldgeometry.h"
 #include "model/loose.h"
+#include "model/project.h"
 
 #include <QObject>
 #include <QRect>
 #include <QSize>
+
+#include <optional>
 
 namespace strativa {
 
@@ -15,12 +18,12 @@ class PlotWindow;
 class dvaform;
 class ltplotform;
 class ltvalueform;
+class stereonetform;
 class tanform;
 struct DepthAxis;
-struct FoldModel;
 struct Project;
 
-// The views beside the main window that follow the fold model: the DvA, tangent and
+// The views beside the main window that follow the fold model: the DvA, tangent, stereonet and
 // longitudinal-and-transverse windows, the dialog that types L, P and V, and what keeps them
 // in step. A change made in one place takes the old curve off every open plot and draws the
 // new one; the windows are made when first opened.
@@ -41,10 +44,12 @@ public:
     dvaform *dva();
     tanform *tangent();
     ltplotform *longTrans();
+    stereonetform *stereonet();
     ltvalueform *foldDialog();
     bool dvaOpen() const;
     bool tangentOpen() const;
     bool longTransOpen() const;
+    bool stereonetOpen() const;
 
     // The menu commands and toolbar buttons.
     void mnudva_Click();
@@ -52,9 +57,10 @@ public:
     void mnucurves_Click();
     void mnuLTPlunge_Click();
     void mnulongtran_Click();
+    void mnustereonet_Click();
 
     // Redraws the open plot windows: the longitudinal and transverse plot, the DvA plot, the
-    // tangent plot; closed ones are skipped.
+    // tangent plot, the stereonet; closed ones are skipped.
     void redrawOpen();
     // Redraws the open plots that show the fold curves.
     void redrawFoldPlots();
@@ -71,6 +77,13 @@ public:
 
     // The template for the model's plunge and vertex.
     CurveTemplate curveTemplate() const;
+    // The fold that Fit Fold proposes while its dialog is open, which the stereonet draws
+    // dashed; nothing while it is closed. Whoever shows the dialog sets it, and hiding the
+    // watched dialog clears it.
+    const std::optional<FoldModel> &fittedFold() const { return fittedFold_; }
+    void setFittedFold(const std::optional<FoldModel> &model);
+    void watchFitDialog(QWidget *dialog);
+
     // The caption the plots print while smoothing is on; empty while it is off.
     QString smoothingCaption() const;
 
@@ -108,6 +121,9 @@ signals:
     // the main window's depth display).
     void zoomDragged(double topY, double bottomY);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void markChanged();
 
@@ -120,7 +136,10 @@ private:
     dvaform *dva_ = nullptr;
     tanform *tangent_ = nullptr;
     ltplotform *longTrans_ = nullptr;
+    stereonetform *stereonet_ = nullptr;
     ltvalueform *dialog_ = nullptr;
+    QWidget *fitDialog_ = nullptr;
+    std::optional<FoldModel> fittedFold_;
     double dragStartX_ = 0;
     Loose dragStartVertex_;
     bool doubleClicked_ = false;

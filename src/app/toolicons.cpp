@@ -144,6 +144,21 @@ void drawTangent(QPainter &p)
         p.fillRect(QRect(dot, QSize(2, 2)), kDarkRed);
 }
 
+// A net: the primitive, a great circle and a cluster of poles.
+void drawStereonet(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kBlack, 1.2));
+    p.setBrush(kWhite);
+    p.drawEllipse(QPointF(7.5, 7.5), 6.9, 6.9);
+    p.setPen(QPen(kTeal, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(3.0, 0.6, 9.0, 13.8), 90 * 16, 180 * 16);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const QPoint &dot : {QPoint(9, 6), QPoint(10, 8), QPoint(8, 8), QPoint(10, 5)})
+        p.fillRect(QRect(dot, QSize(2, 2)), kDarkRed);
+}
+
 void drawLongTrans(QPainter &p)
 {
     box(p, QRect(1, 0, 6, 16), kWhite);
@@ -248,6 +263,9 @@ QImage glyphImage(ToolIcon icon)
         break;
     case ToolIcon::Help:
         drawHelp(p);
+        break;
+    case ToolIcon::Stereonet:
+        drawStereonet(p);
         break;
     }
     return image;

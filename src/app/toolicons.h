@@ -16,7 +16,8 @@ enum class ToolIcon {
     ZoomIn,
     ZoomOut,
     FullRange,
-    Help
+    Help,
+    Stereonet
 };
 enum class ToolIconState { Normal, Pressed, Greyed };
 

@@ -15,7 +15,7 @@ namespace strativa {
 const std::vector<BatchMode> &batchModes()
 {
     static const std::vector<BatchMode> modes = {
-        exportMode(), renderMode(), saveProjectMode(), printMode(), fitMode(), zonesMode(),
+        exportMode(), renderMode(), saveProjectMode(), printMode(), fitMode(), statsMode(), zonesMode(),
     };
     return modes;
 }

@@ -68,6 +68,7 @@ BatchMode renderMode();
 BatchMode saveProjectMode();
 BatchMode printMode();
 BatchMode fitMode();
+BatchMode statsMode();
 BatchMode zonesMode();
 
 } // namespace strativa

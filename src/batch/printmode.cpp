@@ -15,8 +15,9 @@ void addPrintOptions(QCommandLineParser &parser)
 {
     parser.addOption({QStringLiteral("pages"),
                       QStringLiteral("With --print: the pages to print in the order given, "
-                                     "names from montage, dad, dva, tangent and lt separated "
-                                     "by commas (default all five, in that order)."),
+                                     "names from montage, dad, dva, tangent, lt and stereonet "
+                                     "separated by commas (default the first five, in that "
+                                     "order)."),
                       QStringLiteral("LIST")});
 }
 
@@ -25,7 +26,7 @@ bool checkPrintOptions(const QCommandLineParser &parser)
     if (chosenPages(parser))
         return true;
     fail(QStringLiteral("--pages takes page names separated by commas, from "
-                        "montage, dad, dva, tangent and lt, for example tangent,dva"));
+                        "montage, dad, dva, tangent, lt and stereonet, for example tangent,dva"));
     return false;
 }
 
@@ -43,7 +44,7 @@ int printToPdf(const ModeRun &run)
         project.display.showCurves = true;
     if (!applyState(project, run.state))
         return 1;
-    const PrintJob job{*chosenPages(run.parser), todayAsPlotted()};
+    const PrintJob job{*chosenPages(run.parser), todayAsPlotted(), {}};
     const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
     const QString &out = run.files[1];
     return writeOutput(out,
@@ -55,7 +56,8 @@ int printToPdf(const ModeRun &run)
 std::optional<std::vector<PrintPage>> chosenPages(const QCommandLineParser &parser)
 {
     if (!parser.isSet(QStringLiteral("pages")))
-        return std::vector<PrintPage>(std::begin(kAllPrintPages), std::end(kAllPrintPages));
+        return std::vector<PrintPage>(std::begin(kStandardPrintPages),
+                                      std::end(kStandardPrintPages));
     return parsePages(parser.value(QStringLiteral("pages")));
 }
 

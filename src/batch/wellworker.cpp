@@ -70,7 +70,7 @@ int runOneWell(const ModeRun &run)
     if (run.state.fold)
         project.display.showCurves = true;
     const PrintJob job{chosenPages(run.parser).value_or(std::vector<PrintPage>{}),
-                       todayAsPlotted()};
+                       todayAsPlotted(), {}};
     const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
     const QString pdf = outBase + QStringLiteral(".pdf");
     if (const int status = writeOutput(

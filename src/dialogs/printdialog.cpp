@@ -7,6 +7,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace strativa {
 
 PrintDialog::PrintDialog(QWidget *parent) : QDialog(parent)
@@ -16,7 +18,8 @@ PrintDialog::PrintDialog(QWidget *parent) : QDialog(parent)
     setModal(true);
 
     const QString captions[] = {tr("Montage"), tr("Dip and Azimuth vs Depth"), tr("Dip vs Azimuth"),
-                                tr("Tangent"), tr("Long and Trans Dips vs Depth")};
+                                tr("Tangent"), tr("Long and Trans Dips vs Depth"),
+                                tr("Stereonet")};
     static_assert(std::size(captions) == std::size(kAllPrintPages));
     auto *boxes = new QVBoxLayout;
     for (std::size_t i = 0; i < Check1.size(); ++i) {
@@ -51,8 +54,10 @@ std::vector<PrintPage> PrintDialog::chosenPages() const
 
 void PrintDialog::showEvent(QShowEvent *event)
 {
-    for (QCheckBox *box : Check1)
-        box->setChecked(true);
+    for (std::size_t i = 0; i < Check1.size(); ++i)
+        Check1[i]->setChecked(std::find(std::begin(kStandardPrintPages),
+                                        std::end(kStandardPrintPages),
+                                        kAllPrintPages[i]) != std::end(kStandardPrintPages));
     QDialog::showEvent(event);
 }
 

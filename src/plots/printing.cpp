@@ -39,6 +39,8 @@ QString printPageName(PrintPage page)
         return QStringLiteral("tangent");
     case PrintPage::Lt:
         return QStringLiteral("lt");
+    case PrintPage::Stereonet:
+        return QStringLiteral("stereonet");
     }
     return {};
 }
@@ -256,10 +258,28 @@ void printLtPage(Surface &surface, const Project &project, const QString &smooth
                 axis.y(axis.lastTick) + 1.5 * digitHeight(surface));
 }
 
+// The net under the header, as large as the tangent page's circle, with its statistics right
+// of the header.
+constexpr StereonetLayout kPageStereonet{.centreX = 5760,
+                                         .centreY = 7920,
+                                         .radius = 4320,
+                                         .fontSize = 10,
+                                         .statsX = 7000,
+                                         .statsTop = kHeaderY + 1200,
+                                         .onPaper = true};
+
+void printStereonetPage(Surface &surface, const Project &project, const QString &smoothing,
+                        const StereonetOptions &options)
+{
+    drawStereonetPlot(surface, project, options, smoothing, std::nullopt, kPageStereonet);
+    printNotice(surface, 1440,
+                *kPageStereonet.centreY + kPageStereonet.radius + 7 * digitHeight(surface));
+}
+
 } // namespace
 
 void drawPrintedPage(Surface &surface, const Project &project, PrintPage page,
-                     const QString &datePlotted)
+                     const QString &datePlotted, const StereonetOptions &stereonet)
 {
     const QString smoothing =
         project.smoothingOn ? smoothingCaption(project.smoothing, project.well.units) : QString();
@@ -280,6 +300,9 @@ void drawPrintedPage(Surface &surface, const Project &project, PrintPage page,
     case PrintPage::Lt:
         printLtPage(surface, project, smoothing);
         break;
+    case PrintPage::Stereonet:
+        printStereonetPage(surface, project, smoothing, stereonet);
+        break;
     }
 }
 
@@ -293,7 +316,7 @@ bool printPages(QPagedPaintDevice &device, const Project &project, const PrintJo
         if (!first && !surface.newPage())
             return false;
         first = false;
-        drawPrintedPage(surface, project, page, job.datePlotted);
+        drawPrintedPage(surface, project, page, job.datePlotted, job.stereonet);
     }
     return surface.end();
 }

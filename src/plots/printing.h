@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stereonetplot.h"
+
 #include "model/project.h"
 
 #include <QString>
@@ -14,12 +16,20 @@ namespace strativa {
 class Surface;
 
 // The pages of a print: the montage of the four plots, then one page for each plot.
-enum class PrintPage { Montage, Dad, Dva, Tangent, Lt };
+enum class PrintPage { Montage, Dad, Dva, Tangent, Lt, Stereonet };
 
-inline constexpr PrintPage kAllPrintPages[] = {PrintPage::Montage, PrintPage::Dad, PrintPage::Dva,
-                                               PrintPage::Tangent, PrintPage::Lt};
+inline constexpr PrintPage kAllPrintPages[] = {PrintPage::Montage, PrintPage::Dad,
+                                               PrintPage::Dva,     PrintPage::Tangent,
+                                               PrintPage::Lt,      PrintPage::Stereonet};
+// The pages a print has unless others are chosen: the montage and the four depth and fold
+// plots. The stereonet is printed when asked for, so a print of a well is the five pages it
+// has always been.
+inline constexpr PrintPage kStandardPrintPages[] = {PrintPage::Montage, PrintPage::Dad,
+                                                    PrintPage::Dva, PrintPage::Tangent,
+                                                    PrintPage::Lt};
 
-// The name a page goes by on the command line: "montage", "dad", "dva", "tangent", "lt".
+// The name a page goes by on the command line: "montage", "dad", "dva", "tangent", "lt",
+// "stereonet".
 QString printPageName(PrintPage page);
 std::optional<PrintPage> printPageNamed(QStringView name);
 
@@ -27,8 +37,11 @@ std::optional<PrintPage> printPageNamed(QStringView name);
 // of plotting, as the platform formats it.
 struct PrintJob
 {
-    std::vector<PrintPage> pages{std::begin(kAllPrintPages), std::end(kAllPrintPages)};
+    std::vector<PrintPage> pages{std::begin(kStandardPrintPages),
+                                std::end(kStandardPrintPages)};
     QString datePlotted;
+    // The stereonet page is drawn as its window is set.
+    StereonetOptions stereonet;
 };
 
 // Today as the platform formats a short date.
@@ -44,7 +57,7 @@ void printNotice(Surface &surface, double x, double y);
 // One page on a surface in twips from the paper's top left corner: the header, the page's
 // plots with their paper layouts, and the notice line. The surface is not cleared first.
 void drawPrintedPage(Surface &surface, const Project &project, PrintPage page,
-                     const QString &datePlotted);
+                     const QString &datePlotted, const StereonetOptions &stereonet = {});
 
 // The job's pages on a printer or a PDF writer, each on a new sheet, in twips from the
 // paper's corner (the device's margins are set to none). False when the device could not be

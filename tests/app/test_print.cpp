@@ -31,16 +31,22 @@ protected:
     PrintTest() { newProject(kSmall); }
 
     // Answers the print dialog as a user does once the command shows it: the boxes of pages
-    // left checked, the others cleared, then OK. Each time it opens, every box is checked.
+    // checked, the others cleared, then OK. Each time it opens, the five standard pages are
+    // checked and the stereonet is not.
     void choosePages(std::vector<PrintPage> pages)
     {
         QTimer::singleShot(0, &window, [this, pages] {
             PrintDialog *dialog = window.printDialog();
             ASSERT_TRUE(dialog->isVisible());
+            const auto among = [](const auto &list, PrintPage page) {
+                return std::find(std::begin(list), std::end(list), page) != std::end(list);
+            };
             for (std::size_t i = 0; i < dialog->Check1.size(); ++i) {
-                EXPECT_TRUE(dialog->Check1[i]->isChecked()) << "box " << i;
-                if (std::find(pages.begin(), pages.end(), kAllPrintPages[i]) == pages.end())
-                    dialog->Check1[i]->click();
+                QCheckBox *box = dialog->Check1[i];
+                EXPECT_EQ(box->isChecked(), among(kStandardPrintPages, kAllPrintPages[i]))
+                    << "box " << i;
+                if (box->isChecked() != among(pages, kAllPrintPages[i]))
+                    box->click();
             }
             dialog->OKButton->click();
         });
@@ -72,7 +78,8 @@ TEST_F(PrintTest, PrintToFileWritesTheChosenPagesAsPdf)
     {
         std::vector<PrintPage> pages;
         int sheets;
-    } cases[] = {{all, 5},
+    } cases[] = {{all, 6},
+                 {{std::begin(kStandardPrintPages), std::end(kStandardPrintPages)}, 5},
                  {{PrintPage::Tangent}, 1},
                  {{PrintPage::Lt}, 1},
                  {{PrintPage::Montage, PrintPage::Dva}, 2}};
@@ -82,13 +89,13 @@ TEST_F(PrintTest, PrintToFileWritesTheChosenPagesAsPdf)
         print(pages, path);
         EXPECT_EQ(pdfPageCount(path), sheets) << path.toStdString();
     }
-    EXPECT_EQ(platform.printerRequests, 4);
+    EXPECT_EQ(platform.printerRequests, 5);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(platform.busyDepth, 0);
 
     // The toolbar button is the same command.
     const QString tooled = dir.filePath(QStringLiteral("tool.pdf"));
-    choosePages(all);
+    choosePages({std::begin(kStandardPrintPages), std::end(kStandardPrintPages)});
     platform.printerAnswers.push_back(tooled);
     QTest::mousePress(tool("toolprint"), Qt::LeftButton);
     QTest::mouseRelease(tool("toolprint"), Qt::LeftButton);

@@ -8,7 +8,7 @@
 namespace strativa {
 namespace {
 
-TEST(PrintDialog, OffersTheFivePagesAllCheckedWithOkAndCancel)
+TEST(PrintDialog, OffersEveryPageTheFiveStandardOnesCheckedWithOkAndCancel)
 {
     PrintDialog dialog;
     dialog.show();
@@ -18,11 +18,12 @@ TEST(PrintDialog, OffersTheFivePagesAllCheckedWithOkAndCancel)
     for (std::size_t i = 0; i < dialog.Check1.size(); ++i) {
         QCheckBox *box = dialog.findChild<QCheckBox *>(QStringLiteral("Check1_%1").arg(i));
         ASSERT_EQ(box, dialog.Check1[i]);
-        EXPECT_TRUE(box->isChecked());
+        // The stereonet, the last, is printed when asked for.
+        EXPECT_EQ(box->isChecked(), i + 1 < dialog.Check1.size());
         captions << box->text();
     }
     EXPECT_EQ(captions, (QStringList{"Montage", "Dip and Azimuth vs Depth", "Dip vs Azimuth",
-                                     "Tangent", "Long and Trans Dips vs Depth"}));
+                                     "Tangent", "Long and Trans Dips vs Depth", "Stereonet"}));
     const QList<QPushButton *> buttons = dialog.findChildren<QPushButton *>();
     ASSERT_EQ(buttons.size(), 2);
     EXPECT_EQ(buttons[0], dialog.OKButton);
@@ -43,8 +44,9 @@ TEST(PrintDialog, ChosenPagesFollowTheBoxesInPrintOrderAndResetOnShow)
 {
     PrintDialog dialog;
     dialog.show();
-    EXPECT_EQ(dialog.chosenPages(),
-              (std::vector<PrintPage>(std::begin(kAllPrintPages), std::end(kAllPrintPages))));
+    const std::vector<PrintPage> standard(std::begin(kStandardPrintPages),
+                                          std::end(kStandardPrintPages));
+    EXPECT_EQ(dialog.chosenPages(), standard);
 
     // Cleared in a different order from the one the pages come out in.
     dialog.Check1[3]->click();
@@ -55,10 +57,10 @@ TEST(PrintDialog, ChosenPagesFollowTheBoxesInPrintOrderAndResetOnShow)
         box->setChecked(false);
     EXPECT_TRUE(dialog.chosenPages().empty());
 
-    // The next print starts from every page again.
+    // The next print starts from the standard pages again.
     dialog.hide();
     dialog.show();
-    EXPECT_EQ(dialog.chosenPages().size(), std::size(kAllPrintPages));
+    EXPECT_EQ(dialog.chosenPages(), standard);
 }
 
 } // namespace

@@ -138,7 +138,8 @@ TEST(PrintedPages, EachPageHeadsItselfAndClearsNothing)
             wellLines += op.text.startsWith(QStringLiteral("Well: "));
         EXPECT_EQ(wellLines, 1);
         EXPECT_NE(page->notice(), nullptr);
-        const bool depthPlot = which != PrintPage::Dva && which != PrintPage::Tangent;
+        const bool depthPlot = which != PrintPage::Dva && which != PrintPage::Tangent &&
+                               which != PrintPage::Stereonet;
         EXPECT_EQ(page->surface.findText(QStringLiteral("Top Sand")) != nullptr, depthPlot);
     }
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "plotwindow.h"
+
+#include "plots/stereonetplot.h"
+
+class QMenu;
+
+namespace strativa {
+
+class SettingsStore;
+
+// The net's options as the settings store keeps them; a key never stored, or stored with a
+// value that is no choice, gives the default.
+StereonetOptions loadStereonetOptions(const SettingsStore &store);
+void saveStereonetOptions(SettingsStore &store, const StereonetOptions &options);
+
+// "Stereonet": the poles to bedding on a lower-hemisphere net, with their density, their
+// statistics and the fold. Dragging with the left button puts the fold axis under the pointer
+// (L and the plunge follow); the right button opens the options.
+class stereonetform : public PlotWindow
+{
+    Q_OBJECT
+public:
+    stereonetform(FoldViews &views, QWidget *parent);
+
+    // The whole plot, opening the window when it is closed.
+    void drawStereonetPlot();
+    // Takes the fold off and draws the current model's, as after a change made elsewhere.
+    void redrawCurves();
+
+    const StereonetOptions &options() const { return options_; }
+    // Puts options in force, keeps them in the settings store and draws the net again.
+    void setOptions(const StereonetOptions &options);
+    // The options menu the right button opens.
+    QMenu *optionsMenu() { return menu_; }
+
+    QLabel *Label1 = nullptr; // hint
+
+    void Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y);
+    void Picture2_MouseDown(Qt::MouseButton button, double x, double y);
+    void Picture2_MouseUp(Qt::MouseButton button, double x, double y);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void Form_Load();
+    void buildMenu();
+    void syncMenu();
+
+    StereonetOptions options_;
+    StereonetFrame frame_;
+    QMenu *menu_ = nullptr;
+};
+
+} // namespace strativa
