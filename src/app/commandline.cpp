@@ -24,6 +24,7 @@
 #include "plots/depthaxis.h"
 #include "plots/imagesurface.h"
 #include "plots/printing.h"
+#include "plots/svgsurface.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -158,9 +159,10 @@ void addBatchOptions(QCommandLineParser &parser)
                       QStringLiteral("With --export: only the readings within the depth "
                                      "window (set with --window).")});
     parser.addOption({QStringLiteral("format"),
-                      QStringLiteral("With --render: write the pictures as png (the default) or "
-                                     "as bmp, the bitmaps Save Bitmap writes."),
-                      QStringLiteral("png|bmp"), QStringLiteral("png")});
+                      QStringLiteral("With --render: write the pictures as png (the default), "
+                                     "as bmp, the bitmaps Save Bitmap writes, or as svg, "
+                                     "drawings that scale, as Save as SVG writes."),
+                      QStringLiteral("png|bmp|svg"), QStringLiteral("png")});
     parser.addOption({QStringLiteral("pages"),
                       QStringLiteral("With --print: the pages to print in the order given, "
                                      "names from montage, dad, dva, tangent and lt separated "
@@ -692,22 +694,14 @@ int renderDisplays(const BatchInput &in, const QString &outDir, const BatchState
     window.mnutangent_Click();
     window.mnulongtran_Click();
     QCoreApplication::processEvents();
-    // The pictures as Save Bitmap takes them; a bitmap has the very bytes it writes.
-    FoldViews &views = window.foldViews();
-    const std::pair<const char *, QImage> displays[] = {{"dad", window.dadSurface().image()},
-                                                        {"dva", views.dva()->shownImage()},
-                                                        {"tangent", views.tangent()->shownImage()},
-                                                        {"lt", views.longTrans()->shownImage()}};
-    for (const auto &[name, image] : displays) {
-        const QString path = outDir + u'/' + QString::fromLatin1(name) + u'.' + format;
-        QByteArray bytes;
-        if (format == u"bmp") {
-            bytes = bmpBytes(image);
-        } else {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            image.save(&buffer, "PNG");
-        }
+    // Every display on screen, in the format asked: the pictures as Save Bitmap takes them (a
+    // bitmap has the very bytes it writes), or each display drawn anew as Save as SVG draws it.
+    for (const Dipmain::ShownDisplay &display : window.shownDisplays()) {
+        const QString path = outDir + u'/' + display.name + u'.' + format;
+        const QByteArray bytes = format == u"svg"   ? svgBytes(display.image.size(), display.name,
+                                                               display.draw)
+                                 : format == u"bmp" ? bmpBytes(display.image)
+                                                    : pngBytes(display.image);
         if (const int status = writeOutput(path, bytes))
             return status;
     }
@@ -988,8 +982,8 @@ int runStrativa(int argc, char **argv)
         pages = std::move(*chosen);
     }
     const QString format = parser.value(QStringLiteral("format"));
-    if (rendering && format != u"png" && format != u"bmp") {
-        fail(QStringLiteral("--format takes png or bmp"));
+    if (rendering && format != u"png" && format != u"bmp" && format != u"svg") {
+        fail(QStringLiteral("--format takes png, bmp or svg"));
         return 2;
     }
 
