@@ -62,7 +62,11 @@ void SvgSurface::preparePen(Rgb colour, bool withBrush)
     pen.setWidthF(std::max(1, drawWidth));
     pen.setCapStyle(drawWidth <= 1 ? Qt::SquareCap : Qt::FlatCap);
     painter_.setPen(pen);
-    if (withBrush && fillStyle == FillStyle::Solid)
+    // A line leaves the brush as it is: every change of state starts a new group in the file,
+    // and a track of tadpoles would otherwise change it twice a reading.
+    if (!withBrush)
+        return;
+    if (fillStyle == FillStyle::Solid)
         painter_.setBrush(toQColor(fillColor));
     else
         painter_.setBrush(Qt::NoBrush);
