@@ -5,8 +5,8 @@
 //
 // A dense well (an image log's picks: 25000 readings in 500 ft) puts some 500 readings in the
 // same 10 ft window. The mean keeps running sums as the window moves down the well and the
-// median keeps its sorted columns, so neither should cost much more there: the mean at most
-// 2 ms, the median at most 10 ms.
+// median keeps each component in buckets counted by a Fenwick tree, so neither should cost
+// much more there: the mean at most 2 ms, the median at most 10 ms.
 
 #include "plotbench.h"
 

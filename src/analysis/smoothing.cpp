@@ -26,82 +26,88 @@ double degrees(double radians)
 // The largest half-window a point window can count to; a longer one stops the smoothing.
 constexpr double kMaxHalfPoints = kMaxPointWindow / 2;
 
-// The components of the pole vectors of the passing readings in a window, each kept sorted on
-// its own. From one reading to the next the window only moves down the well, so a few vectors
-// leave and about as many enter; keeping the lists sorted as it moves makes every median a
-// look-up, where selecting it afresh for every reading would cost far more than the rest of
-// the smoothing. The value found is the same whichever way it is selected.
-class SortedWindow
+// One component of the pole vectors in a window, kept in order as the window moves down the
+// well: a few values leave and about as many enter from one reading to the next, so every
+// median is a look-up where selecting it afresh would cost far more than the rest of the
+// smoothing. A component of a unit vector lies between -1 and 1; that range is cut into
+// kBuckets equal buckets, each holding its values sorted, with the counts of the buckets in a
+// Fenwick tree. A value enters or leaves its bucket, found by arithmetic, among the few values
+// that share it, and the median's bucket is found by halving the tree: a dense well puts
+// hundreds of readings in a window of a few feet, and a single sorted list would move a third
+// of them for every value that enters or leaves.
+class SortedColumn
 {
 public:
-    explicit SortedWindow(const DipDataSet &data) : data_(data) {}
+    SortedColumn() : buckets_(kBuckets), tree_(kBuckets + 1, 0) {}
 
-    void moveTo(int lo, int hi)
+    // Starts over with no values.
+    void clear()
     {
-        if (lo < lo_ || hi < hi_ || lo > hi_) {
-            // Not a move down the well (the first window, or depths out of order): start over.
-            for (auto &list : sorted_)
-                list.clear();
-            for (int k = nextPassing(lo, hi + 1); k <= hi; k = nextPassing(k + 1, hi + 1))
-                for (int c = 0; c < 3; ++c)
-                    sorted_[c].push_back(component(k, c));
-            for (auto &list : sorted_)
-                std::sort(list.begin(), list.end());
-        } else {
-            // Each vector that leaves makes room for one that enters; the rest leave or enter
-            // alone.
-            int out = nextPassing(lo_, lo);
-            int in = nextPassing(hi_ + 1, hi + 1);
-            for (; out < lo && in <= hi;
-                 out = nextPassing(out + 1, lo), in = nextPassing(in + 1, hi + 1))
-                for (int c = 0; c < 3; ++c)
-                    replace(sorted_[c], component(out, c), component(in, c));
-            for (; out < lo; out = nextPassing(out + 1, lo))
-                for (int c = 0; c < 3; ++c)
-                    remove(sorted_[c], component(out, c));
-            for (; in <= hi; in = nextPassing(in + 1, hi + 1))
-                for (int c = 0; c < 3; ++c)
-                    insert(sorted_[c], component(in, c));
-        }
-        lo_ = lo;
-        hi_ = hi;
+        for (std::vector<double> &bucket : buckets_)
+            bucket.clear();
+        std::fill(tree_.begin(), tree_.end(), 0);
+        size_ = 0;
     }
 
-    // The m-th smallest value of a component, m = (n + 1) / 2 counted from 1: the lower of
-    // the two middle values when n is even.
-    double lowerMedian(int c) const
+    void insert(double value)
     {
-        const std::vector<double> &list = sorted_[c];
-        return list[(list.size() + 1) / 2 - 1];
+        const int b = bucketOf(value);
+        std::vector<double> &bucket = buckets_[std::size_t(b)];
+        bucket.insert(bucket.begin() + countBelow(bucket, value), value);
+        count(b, 1);
+        ++size_;
+    }
+
+    // Takes one occurrence of the value, which must be in the column.
+    void remove(double value)
+    {
+        const int b = bucketOf(value);
+        std::vector<double> &bucket = buckets_[std::size_t(b)];
+        bucket.erase(bucket.begin() + countBelow(bucket, value));
+        count(b, -1);
+        --size_;
+    }
+
+    // The m-th smallest value, m = (n + 1) / 2 counted from 1: the lower of the two middle
+    // values when n is even.
+    double lowerMedian() const
+    {
+        int rank = (size_ + 1) / 2; // counted from 1
+        // The last bucket whose buckets before it hold fewer than rank values.
+        int position = 0;
+        for (int step = kBuckets; step > 0; step /= 2) {
+            const int next = position + step;
+            if (next <= kBuckets && tree_[std::size_t(next)] < rank) {
+                position = next;
+                rank -= tree_[std::size_t(next)];
+            }
+        }
+        return buckets_[std::size_t(position)][std::size_t(rank - 1)];
     }
 
 private:
-    // The first reading from k on, before end, that passes the filter; end when none does.
-    int nextPassing(int k, int end) const
+    static constexpr int kBuckets = 1024;
+
+    // Buckets in the order of their values; a value beyond -1 or 1 by rounding goes to the end.
+    static int bucketOf(double value)
     {
-        while (k < end && !data_.passesFilter[k])
-            ++k;
-        return k;
+        const double place = (value + 1) * (kBuckets / 2);
+        return place >= kBuckets - 1 ? kBuckets - 1 : place > 0 ? int(place) : 0;
     }
 
-    double component(int k, int c) const
+    void count(int bucket, int change)
     {
-        const PoleVector &v = data_.poleVector[k];
-        return c == 0 ? v.x : c == 1 ? v.y : v.z;
+        for (int i = bucket + 1; i <= kBuckets; i += i & -i)
+            tree_[std::size_t(i)] += change;
     }
 
-    // Positions in a sorted list are found by counting rather than by a binary search: on the
-    // short lists of a typical window the count runs without branches, two entries at a time
-    // (the compiler makes no vector code of it for SSE2 by itself). The hundreds of readings
-    // in a window of a dense well are searched by halving.
-    static constexpr std::size_t kLongList = 96;
-
+    // A value's place in its bucket is found by counting rather than by a binary search: on a
+    // bucket's few values the count runs without branches, two at a time (the compiler makes
+    // no vector code of it for SSE2 by itself).
     static std::ptrdiff_t countBelow(const std::vector<double> &list, double value)
     {
         const double *const entries = list.data();
         const std::size_t size = list.size();
-        if (size > kLongList)
-            return std::lower_bound(entries, entries + size, value) - entries;
         std::size_t i = 0;
         std::ptrdiff_t count = 0;
 #if defined(__SSE2__)
@@ -118,58 +124,61 @@ private:
         return count;
     }
 
-    // The first of the entries before end that is above value, all of them being sorted.
-    static std::ptrdiff_t firstAbove(const double *entries, std::ptrdiff_t end, double value)
-    {
-        return std::upper_bound(entries, entries + end, value) - entries;
-    }
+    std::vector<std::vector<double>> buckets_;
+    std::vector<int> tree_; // Fenwick tree of the buckets' counts, from 1
+    int size_ = 0;
+};
 
-    static void remove(std::vector<double> &list, double value)
-    {
-        list.erase(list.begin() + countBelow(list, value));
-    }
+// The three components of the pole vectors of the passing readings in a window, each kept
+// sorted on its own. The value found is the same whichever way the median is selected.
+class SortedWindow
+{
+public:
+    explicit SortedWindow(const DipDataSet &data) : data_(data) {}
 
-    static void insert(std::vector<double> &list, double value)
+    void moveTo(int lo, int hi)
     {
-        list.insert(list.begin() + countBelow(list, value), value);
-    }
-
-    // Takes one occurrence of out from the list and puts in in its sorted place: the entries
-    // between the two places move up or down by one, in a loop of its own rather than by a
-    // call to memmove, which costs more than the few entries it would move.
-    static void replace(std::vector<double> &list, double out, double in)
-    {
-        double *const entries = list.data();
-        const std::ptrdiff_t last = std::ptrdiff_t(list.size()) - 1;
-        std::ptrdiff_t k = countBelow(list, out); // where out is
-        if (list.size() > kLongList) {
-            // Many entries may lie between the two places: found by halving, moved in one go.
-            if (in < out) {
-                const std::ptrdiff_t to = firstAbove(entries, k, in);
-                std::copy_backward(entries + to, entries + k, entries + k + 1);
-                entries[to] = in;
-            } else {
-                const std::ptrdiff_t to =
-                    std::lower_bound(entries + k + 1, entries + last + 1, in) - entries - 1;
-                std::copy(entries + k + 1, entries + to + 1, entries + k);
-                entries[to] = in;
-            }
-            return;
-        }
-        if (in < out) {
-            for (; k > 0 && entries[k - 1] > in; --k)
-                entries[k] = entries[k - 1];
+        if (lo < lo_ || hi < hi_ || lo > hi_) {
+            // Not a move down the well (the first window, or depths out of order): start over.
+            for (SortedColumn &column : columns_)
+                column.clear();
+            for (int k = nextPassing(lo, hi + 1); k <= hi; k = nextPassing(k + 1, hi + 1))
+                for (int c = 0; c < 3; ++c)
+                    columns_[c].insert(component(k, c));
         } else {
-            for (; k < last && entries[k + 1] < in; ++k)
-                entries[k] = entries[k + 1];
+            // The vectors that left the window, then those that entered it.
+            for (int out = nextPassing(lo_, lo); out < lo; out = nextPassing(out + 1, lo))
+                for (int c = 0; c < 3; ++c)
+                    columns_[c].remove(component(out, c));
+            for (int in = nextPassing(hi_ + 1, hi + 1); in <= hi; in = nextPassing(in + 1, hi + 1))
+                for (int c = 0; c < 3; ++c)
+                    columns_[c].insert(component(in, c));
         }
-        entries[k] = in;
+        lo_ = lo;
+        hi_ = hi;
+    }
+
+    double lowerMedian(int c) const { return columns_[c].lowerMedian(); }
+
+private:
+    // The first reading from k on, before end, that passes the filter; end when none does.
+    int nextPassing(int k, int end) const
+    {
+        while (k < end && !data_.passesFilter[k])
+            ++k;
+        return k;
+    }
+
+    double component(int k, int c) const
+    {
+        const PoleVector &v = data_.poleVector[k];
+        return c == 0 ? v.x : c == 1 ? v.y : v.z;
     }
 
     const DipDataSet &data_;
     int lo_ = 0;
     int hi_ = -1; // empty
-    std::array<std::vector<double>, 3> sorted_;
+    std::array<SortedColumn, 3> columns_;
 };
 
 // The sums of the pole vectors of the passing readings in a window. As the window moves down

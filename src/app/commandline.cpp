@@ -16,9 +16,9 @@
 #include "batch/windowingstart.h"
 #include "model/appinfo.h"
 #include "plots/imagesurface.h"
+#include "plots/svgsurface.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QScreen>
 
 #include <cstdio>
@@ -96,24 +96,14 @@ int renderDisplays(const ModeRun &run)
     window.mnulongtran_Click();
     window.mnustereonet_Click();
     QCoreApplication::processEvents();
-    // The pictures as Save Bitmap takes them; a bitmap has the very bytes it writes.
-    FoldViews &views = window.foldViews();
-    const std::pair<const char *, QImage> displays[] = {
-        {"dad", window.dadSurface().image()},
-        {"dva", views.dva()->shownImage()},
-        {"tangent", views.tangent()->shownImage()},
-        {"lt", views.longTrans()->shownImage()},
-        {"stereonet", views.stereonet()->shownImage()}};
-    for (const auto &[name, image] : displays) {
-        const QString path = outDir + u'/' + QString::fromLatin1(name) + u'.' + format;
-        QByteArray bytes;
-        if (format == u"bmp") {
-            bytes = bmpBytes(image);
-        } else {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            image.save(&buffer, "PNG");
-        }
+    // Every display on screen, in the format asked: the pictures as Save Bitmap takes them (a
+    // bitmap has the very bytes it writes), or each display drawn anew as Save as SVG draws it.
+    for (const Dipmain::ShownDisplay &display : window.shownDisplays()) {
+        const QString path = outDir + u'/' + display.name + u'.' + format;
+        const QByteArray bytes = format == u"svg"   ? svgBytes(display.image.size(), display.name,
+                                                               display.draw)
+                                 : format == u"bmp" ? bmpBytes(display.image)
+                                                    : pngBytes(display.image);
         if (const int status = writeOutput(path, bytes))
             return status;
     }

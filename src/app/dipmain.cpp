@@ -66,7 +66,7 @@ const char *const kProjectMenuItems[] = {
     "mnusaveproj", "mnusproj",   "mnugraphic",  "mnugdad",  "mnuexport",  "mnuinterp",
     "mnuwellinfo", "mnutopedit", "mnuncolors",  "mnudva",   "mnutangent", "mnufull",
     "mnuzoom",     "mnuunzoom",  "mnulongtran", "mnuprint", "mnupreview", "mnufitfold",
-    "mnuzones",    "mnustereonet"};
+    "mnuzones",    "mnustereonet", "mnusvg", "mnuvdad"};
 
 } // namespace
 
@@ -105,7 +105,11 @@ Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget
     applySettingsToMenus();
     picture5_->setVisible(project_.display.toolbarHelp);
     connect(foldViews_, &FoldViews::bitmapItemEnabled, this,
-            [this](const QString &name, bool enabled) { item(name)->setEnabled(enabled); });
+            [this](const QString &name, bool enabled) {
+                item(name)->setEnabled(enabled);
+                // Save as SVG follows Save Bitmap: "mnugdva" has its twin in "mnuvdva".
+                item(QStringLiteral("mnuv") + name.mid(4))->setEnabled(enabled);
+            });
     connect(foldViews_, &FoldViews::dipLimitsRequested, this, &Dipmain::mnulimits_Click);
     connect(foldViews_, &FoldViews::zoomDragged, this, &Dipmain::finishZoomDrag);
     connect(foldViews_, &FoldViews::projectModified, this, &Dipmain::updateCaption);
@@ -183,6 +187,15 @@ void Dipmain::buildMenus()
             &Dipmain::mnuglt_Click)
         ->setEnabled(false);
     addItem(graphic, "mnugstereo", tr("&Stereonet"), &Dipmain::mnugstereo_Click)
+        ->setEnabled(false);
+    QMenu *drawing = addSubmenu(file, "mnusvg", tr("Save as SV&G"));
+    addItem(drawing, "mnuvdad", tr("&Dip and Azimuth vs Depth"), &Dipmain::mnuvdad_Click);
+    addItem(drawing, "mnuvdva", tr("Dip vs A&zimuth"), &Dipmain::mnuvdva_Click)->setEnabled(false);
+    addItem(drawing, "mnuvtan", tr("&Tangent"), &Dipmain::mnuvtan_Click)->setEnabled(false);
+    addItem(drawing, "mnuvlt", tr("&Longitudinal and Transverse Dips vs Depth"),
+            &Dipmain::mnuvlt_Click)
+        ->setEnabled(false);
+    addItem(drawing, "mnuvstereo", tr("&Stereonet"), &Dipmain::mnuvstereo_Click)
         ->setEnabled(false);
     addItem(file, "mnuexport", tr("E&xport Data"), &Dipmain::mnuexport_Click);
     addItem(file, "mnuprint", tr("&Print"), &Dipmain::printPlots);

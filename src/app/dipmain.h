@@ -4,12 +4,14 @@
 
 #include "plots/depthaxis.h"
 
+#include <QImage>
 #include <QMainWindow>
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -41,6 +43,7 @@ class filtersform;
 class Panel3D;
 class Platform;
 class PrintDialog;
+class Surface;
 class SurfaceView;
 class ToolImage;
 struct PrintJob;
@@ -82,6 +85,17 @@ public:
     void replotAll();
 
     ImageSurface &dadSurface();
+
+    // A display as its window shows it: the name its files take in a batch run, the picture
+    // on screen, and the same display drawn anew on another surface of the picture's size.
+    struct ShownDisplay
+    {
+        QString name;
+        QImage image;
+        std::function<void(Surface &)> draw;
+    };
+    // The displays on screen: the depth display first, then the open plot windows.
+    std::vector<ShownDisplay> shownDisplays();
     const DepthAxis &depthAxis() const { return axis_; }
 
     // Menu commands.
@@ -112,6 +126,12 @@ public:
     void mnugtan_Click();
     void mnuglt_Click();
     void mnugstereo_Click();
+    // Save as SVG: each display as a drawing that scales.
+    void mnuvdad_Click();
+    void mnuvdva_Click();
+    void mnuvtan_Click();
+    void mnuvlt_Click();
+    void mnuvstereo_Click();
     void mnucontents_Click();
     void mnuhoh_Click();
     void mnuabout_Click();
@@ -237,6 +257,8 @@ private:
     std::optional<PrintJob> choosePrintJob();
     // Save Bitmap of one plot: the save dialog, then the picture as a bitmap file.
     void saveBitmap(const QImage &image, const QString &title, const QString &suffix);
+    // The display of that name, when it is on screen, as an SVG drawing.
+    void saveDrawing(const QString &name, const QString &title, const QString &suffix);
     // The title names the project's file and marks unsaved changes.
     void updateCaption();
     // After a load or a retrieve: every dialog that shows the project, open or hidden, shows
@@ -257,15 +279,17 @@ private:
     // A dialog refused its OK: the message names the field.
     void showRefusal(const QString &title, const QString &text);
     void drawDepthDisplay();
+    void drawDepthDisplay(Surface &surface);
     // The horizon marks on the depth display, while horizons are shown.
     void drawHorizonMarks();
+    void drawHorizonMarks(Surface &surface);
     // The depth display and every open plot window, on the current axis.
     void drawViews();
     // Gives the Fit Fold dialog, while it is open, the fits to the readings now in view.
     void refreshFoldFit();
     // The zones for the slider's penalty, shown in the dialog and as bands.
     void proposeZones();
-    void drawZoneBands();
+    void drawZoneBands(Surface &surface);
     void showZone(int zone);
     void saveZonesAsInterpretations();
     // Gives the stereonet the fitted fold the dialog now shows.

@@ -1,4 +1,5 @@
-// The main window's Save Bitmap: each plot's picture as a bitmap file.
+// The main window's Save Bitmap and Save as SVG: each plot's picture as a PNG or BMP file, or
+// drawn anew as an SVG drawing that a report or a slide can scale.
 
 #include "dipmain.h"
 
@@ -11,6 +12,7 @@
 #include "tanform.h"
 
 #include "plots/imagesurface.h"
+#include "plots/svgsurface.h"
 
 #include <QFileInfo>
 
@@ -18,30 +20,73 @@ namespace strativa {
 
 namespace {
 
-// The name a bitmap is proposed under: the dip file's, less its extension, and the plot's
-// suffix ("C:/DATA/WELL7.DIP" gives "C:/DATA/WELL7 Dip-Azimuth vs Depth.bmp"). A project
+// The name a picture is proposed under: the dip file's, less its extension, and the plot's
+// suffix ("C:/DATA/WELL7.DIP" gives "C:/DATA/WELL7 Dip-Azimuth vs Depth.png"). A project
 // opened from its file has no dip file of this run; its own name stands in.
-QString proposedBitmapName(const Project &project, const QString &suffix)
+QString proposedName(const Project &project, const QString &suffix, const QString &extension)
 {
     const QString &source =
         project.dipFileName.isEmpty() ? project.projectFileName : project.dipFileName;
-    const QString extension = QFileInfo(source).suffix();
-    const QString base =
-        extension.isEmpty() ? source : source.left(source.size() - extension.size() - 1);
-    return base + suffix + QStringLiteral(".bmp");
+    const QString sourceExtension = QFileInfo(source).suffix();
+    const QString base = sourceExtension.isEmpty()
+                             ? source
+                             : source.left(source.size() - sourceExtension.size() - 1);
+    return base + suffix + u'.' + extension;
+}
+
+Dipmain::ShownDisplay plotDisplay(const char *name, PlotWindow *window)
+{
+    return {QString::fromLatin1(name), window->shownImage(),
+            [window](Surface &surface) { window->drawOn(surface); }};
 }
 
 } // namespace
 
+std::vector<Dipmain::ShownDisplay> Dipmain::shownDisplays()
+{
+    std::vector<ShownDisplay> displays{{QStringLiteral("dad"), dadSurface().image(),
+                                        [this](Surface &surface) { drawDepthDisplay(surface); }}};
+    if (foldViews_->dvaOpen())
+        displays.push_back(plotDisplay("dva", foldViews_->dva()));
+    if (foldViews_->tangentOpen())
+        displays.push_back(plotDisplay("tangent", foldViews_->tangent()));
+    if (foldViews_->longTransOpen())
+        displays.push_back(plotDisplay("lt", foldViews_->longTrans()));
+    if (foldViews_->stereonetOpen())
+        displays.push_back(plotDisplay("stereonet", foldViews_->stereonet()));
+    return displays;
+}
+
 void Dipmain::saveBitmap(const QImage &image, const QString &title, const QString &suffix)
 {
-    const std::optional<QString> path =
-        platform_.saveFileName({title, tr("Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*"),
-                                QStringLiteral("bmp"), proposedBitmapName(project_, suffix)});
+    // PNG first: smaller, and what reports and slides take; BMP as the earlier versions wrote.
+    const std::optional<QString> path = platform_.saveFileName(
+        {title, tr("PNG Images (*.png)|*.png|Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*"),
+         QStringLiteral("png"), proposedName(project_, suffix, QStringLiteral("png"))});
     if (!path)
         return;
+    // The name chosen says the format: a bitmap for ".bmp", a PNG image for anything else.
+    const bool bitmap = QFileInfo(*path).suffix().compare(u"bmp", Qt::CaseInsensitive) == 0;
     writeOrReport(*path, title, tr("The bitmap could not be saved to %1."),
-                  [&] { saveFile(*path, bmpBytes(image)); });
+                  [&] { saveFile(*path, bitmap ? bmpBytes(image) : pngBytes(image)); });
+}
+
+void Dipmain::saveDrawing(const QString &name, const QString &title, const QString &suffix)
+{
+    for (const ShownDisplay &display : shownDisplays()) {
+        if (display.name != name)
+            continue;
+        const std::optional<QString> path = platform_.saveFileName(
+            {title, tr("SVG Drawings (*.svg)|*.svg|All Files (*.*)|*.*"), QStringLiteral("svg"),
+             proposedName(project_, suffix, QStringLiteral("svg"))});
+        if (!path)
+            return;
+        const BusyPointer busy(platform_);
+        writeOrReport(*path, title, tr("The drawing could not be saved to %1."), [&] {
+            saveFile(*path, svgBytes(display.image.size(), title, display.draw));
+        });
+        return;
+    }
 }
 
 void Dipmain::mnugdad_Click()
@@ -77,6 +122,36 @@ void Dipmain::mnuglt_Click()
         saveBitmap(foldViews_->longTrans()->shownImage(),
                    tr("Save Longitudinal and Transverse Dip vs Depth as Bitmap"),
                    QStringLiteral(" Long-Tran Dip vs Depth"));
+}
+
+void Dipmain::mnuvdad_Click()
+{
+    saveDrawing(QStringLiteral("dad"), tr("Save Dip and Azimuth vs Depth as SVG"),
+                QStringLiteral(" Dip-Azimuth vs Depth"));
+}
+
+void Dipmain::mnuvdva_Click()
+{
+    saveDrawing(QStringLiteral("dva"), tr("Save Dip vs Azimuth as SVG"),
+                QStringLiteral(" Dip vs Azimuth"));
+}
+
+void Dipmain::mnuvtan_Click()
+{
+    saveDrawing(QStringLiteral("tangent"), tr("Save Tangent Plot as SVG"),
+                QStringLiteral(" Tangent"));
+}
+
+void Dipmain::mnuvlt_Click()
+{
+    saveDrawing(QStringLiteral("lt"), tr("Save Longitudinal and Transverse Dip vs Depth as SVG"),
+                QStringLiteral(" Long-Tran Dip vs Depth"));
+}
+
+void Dipmain::mnuvstereo_Click()
+{
+    saveDrawing(QStringLiteral("stereonet"), tr("Save Stereonet as SVG"),
+                QStringLiteral(" Stereonet"));
 }
 
 } // namespace strativa

@@ -27,20 +27,29 @@ namespace strativa {
 
 void Dipmain::drawDepthDisplay()
 {
-    ImageSurface &surface = picture3_->surface();
+    drawDepthDisplay(picture3_->surface());
+    picture3_->update();
+}
+
+void Dipmain::drawDepthDisplay(Surface &surface)
+{
     // The smoothing caption joins the display with the smoothing switch.
     drawDadPlot(surface, project_, axis_, foldViews_->smoothingCaption());
     drawColorBar(surface, project_.zones, project_.window, axis_);
-    drawZoneBands();
-    drawHorizonMarks();
+    drawZoneBands(surface);
+    drawHorizonMarks(surface);
 }
 
 void Dipmain::drawHorizonMarks()
 {
-    if (project_.display.showHorizons)
-        strativa::drawHorizonMarks(picture3_->surface(), project_, axis_,
-                                   HorizonSurface::DepthDisplay);
+    drawHorizonMarks(picture3_->surface());
     picture3_->update();
+}
+
+void Dipmain::drawHorizonMarks(Surface &surface)
+{
+    if (project_.display.showHorizons)
+        strativa::drawHorizonMarks(surface, project_, axis_, HorizonSurface::DepthDisplay);
 }
 
 void Dipmain::drawViews()

@@ -73,11 +73,10 @@ void Dipmain::proposeZones()
     drawDepthDisplay();
 }
 
-void Dipmain::drawZoneBands()
+void Dipmain::drawZoneBands(Surface &surface)
 {
     if (!zonesDialog_ || !zonesDialog_->isVisible())
         return;
-    Surface &surface = picture3_->surface();
     const FillStyle fillStyle = surface.fillStyle;
     const Rgb fillColor = surface.fillColor;
     surface.fillStyle = FillStyle::Solid;
@@ -94,7 +93,6 @@ void Dipmain::drawZoneBands()
     }
     surface.fillStyle = fillStyle;
     surface.fillColor = fillColor;
-    picture3_->update();
 }
 
 void Dipmain::showZone(int zone)

@@ -51,9 +51,14 @@ void dvaform::drawDvaPlot()
     if (!isOpen())
         Form_Load();
     ImageSurface &surface = Picture2->surface();
-    setOverlay(strativa::drawDvaPlot(surface, project_, views_.smoothingCaption()));
+    setOverlay(drawOn(surface));
     frame_ = dvaFrame(surface, project_.display.dvaLimit);
     refresh();
+}
+
+DrawnOverlay dvaform::drawOn(Surface &surface)
+{
+    return strativa::drawDvaPlot(surface, project_, views_.smoothingCaption());
 }
 
 void dvaform::drawDvaCurves(const CurveTemplate &curve)

@@ -21,6 +21,7 @@ public:
     void drawDvaCurves(const CurveTemplate &curve);
     // The histogram alone, after its number of bins changed.
     void drawHistogram();
+    DrawnOverlay drawOn(Surface &surface) override;
 
     QLabel *Label1 = nullptr; // the vertex tag that follows the pointer
     QLabel *Label6 = nullptr; // hint

@@ -69,12 +69,17 @@ void ltplotform::drawLtPlot()
             placing_ = false;
         }
     }
-    ImageSurface &surface = Picture2->surface();
-    strativa::drawLtPlot(surface, project_, axis_, views_.smoothingCaption());
+    drawOn(Picture2->surface());
     frame_ = ltFrame(axis_, project_.display);
-    if (horizons)
-        strativa::drawHorizonMarks(surface, project_, axis_, HorizonSurface::LtPlot);
     refresh();
+}
+
+DrawnOverlay ltplotform::drawOn(Surface &surface)
+{
+    strativa::drawLtPlot(surface, project_, axis_, views_.smoothingCaption());
+    if (project_.display.showHorizons)
+        strativa::drawHorizonMarks(surface, project_, axis_, HorizonSurface::LtPlot);
+    return {};
 }
 
 void ltplotform::showDipReadout(double y, const QString &caption, const QString &value)

@@ -21,6 +21,7 @@ public:
     // The whole plot, opening the window when it is closed, with the horizon marks when
     // horizons are shown.
     void drawLtPlot();
+    DrawnOverlay drawOn(Surface &surface) override;
 
     QLabel *Label1 = nullptr; // hint above the tracks
 

@@ -51,6 +51,9 @@ public:
     // The plot as the window shows it, for a bitmap: the surface with the read-outs and tags
     // that stand on it at the moment.
     QImage shownImage() const;
+    // The plot drawn on the surface as the window draws it on its own, for a drawing that
+    // scales: the surface is the size of the window's picture. Returns the overlay drawn.
+    virtual DrawnOverlay drawOn(Surface &surface) = 0;
 
     // Whether the plot is on screen: set by drawing it, cleared when the user closes it.
     bool isOpen() const { return open_; }

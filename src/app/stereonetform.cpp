@@ -177,10 +177,15 @@ void stereonetform::drawStereonetPlot()
     if (!isOpen())
         Form_Load();
     ImageSurface &surface = Picture2->surface();
-    setOverlay(strativa::drawStereonetPlot(surface, project_, options_, views_.smoothingCaption(),
-                                           views_.fittedFold()));
+    setOverlay(drawOn(surface));
     frame_ = stereonetFrame(surface, options_);
     refresh();
+}
+
+DrawnOverlay stereonetform::drawOn(Surface &surface)
+{
+    return strativa::drawStereonetPlot(surface, project_, options_, views_.smoothingCaption(),
+                                       views_.fittedFold());
 }
 
 void stereonetform::redrawCurves()

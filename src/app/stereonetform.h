@@ -28,6 +28,7 @@ public:
     void drawStereonetPlot();
     // Takes the fold off and draws the current model's, as after a change made elsewhere.
     void redrawCurves();
+    DrawnOverlay drawOn(Surface &surface) override;
 
     const StereonetOptions &options() const { return options_; }
     // Puts options in force, keeps them in the settings store and draws the net again.

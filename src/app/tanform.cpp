@@ -47,9 +47,14 @@ void tanform::drawTangentPlot()
     if (!isOpen())
         Form_Load();
     ImageSurface &surface = Picture2->surface();
-    setOverlay(strativa::drawTangentPlot(surface, project_, views_.smoothingCaption()));
+    setOverlay(drawOn(surface));
     frame_ = tangentFrame(surface, project_.display.tangentLimit);
     refresh();
+}
+
+DrawnOverlay tanform::drawOn(Surface &surface)
+{
+    return strativa::drawTangentPlot(surface, project_, views_.smoothingCaption());
 }
 
 void tanform::drawTangentCurves(const CurveTemplate &curve)

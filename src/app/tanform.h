@@ -19,6 +19,7 @@ public:
     void drawTangentCurves(const CurveTemplate &curve);
     // Takes the overlay off and draws the current model's, as after a change made elsewhere.
     void redrawCurves();
+    DrawnOverlay drawOn(Surface &surface) override;
 
     QLabel *Label1 = nullptr; // hint
     QLabel *Label6 = nullptr; // the vertex tag that follows the pointer

@@ -10,17 +10,18 @@ namespace {
 void addRenderOptions(QCommandLineParser &parser)
 {
     parser.addOption({QStringLiteral("format"),
-                      QStringLiteral("With --render: write the pictures as png (the default) or "
-                                     "as bmp, the bitmaps Save Bitmap writes."),
-                      QStringLiteral("png|bmp"), QStringLiteral("png")});
+                      QStringLiteral("With --render: write the pictures as png (the default), "
+                                     "as bmp, the bitmaps Save Bitmap writes, or as svg, "
+                                     "drawings that scale, as Save as SVG writes."),
+                      QStringLiteral("png|bmp|svg"), QStringLiteral("png")});
 }
 
 bool checkRenderOptions(const QCommandLineParser &parser)
 {
     const QString format = parser.value(QStringLiteral("format"));
-    if (format == u"png" || format == u"bmp")
+    if (format == u"png" || format == u"bmp" || format == u"svg")
         return true;
-    fail(QStringLiteral("--format takes png or bmp"));
+    fail(QStringLiteral("--format takes png, bmp or svg"));
     return false;
 }
 
@@ -35,7 +36,7 @@ BatchMode renderMode()
             "IN OUTDIR",
             2,
             "Open IN (a dip or project file) and write the displays of a fresh main window as "
-            "PNG files into OUTDIR, then exit.",
+            "PNG files (or the --format chosen) into OUTDIR, then exit.",
             ModeStart::Window,
             addRenderOptions,
             {{{"format"}, "--format goes with --render"}},

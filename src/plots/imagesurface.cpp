@@ -113,6 +113,15 @@ QByteArray bmpBytes(const QImage &image)
     return bytes;
 }
 
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 double ImageSurface::scaleWidth() const
 {
     return image_.width() * kTwipsPerPixel;

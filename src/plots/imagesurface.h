@@ -91,5 +91,7 @@ private:
 
 // A picture as the bytes of a bitmap (BMP) file, in the picture's own colour depth.
 QByteArray bmpBytes(const QImage &image);
+// A picture as the bytes of a PNG file.
+QByteArray pngBytes(const QImage &image);
 
 } // namespace strativa

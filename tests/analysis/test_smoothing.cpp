@@ -319,18 +319,22 @@ TEST(Smoothing, TheMedianFollowsTheWindowDownAWholeWell)
         std::sort(values.begin(), values.end());
         return values[(values.size() + 1) / 2 - 1];
     };
+    // Short windows, and windows of a hundred readings and more such as a dense well has.
     for (const SmoothingParams &p :
-         {params(true, true, "3"), params(true, false, "7"), params(true, false, "4")}) {
+         {params(true, true, "3"), params(true, false, "7"), params(true, false, "4"),
+          params(true, true, "60"), params(true, false, "301")}) {
         DipDataSet data = raw;
         ASSERT_TRUE(smoothData(data, p));
+        const double halfDepth = p.windowLength.toDouble() / 2;
         const int half = p.windowLength.toInt() / 2;
         for (int j = 0; j < int(passing.size()); ++j) {
             const int i = passing[j];
             std::vector<double> x, y, z;
             for (int n = 0; n < int(passing.size()); ++n) {
                 const int k = passing[n];
-                const bool inside = p.depthWindow ? std::abs(raw.depth[k] - raw.depth[i]) <= 1.5
-                                                  : std::abs(n - j) <= half;
+                const bool inside = p.depthWindow
+                                        ? std::abs(raw.depth[k] - raw.depth[i]) <= halfDepth
+                                        : std::abs(n - j) <= half;
                 if (inside) {
                     x.push_back(raw.poleVector[k].x);
                     y.push_back(raw.poleVector[k].y);
