@@ -315,19 +315,26 @@ double spreadAlongGirdle(const std::vector<Vec3> &poles, const std::vector<doubl
     middle = {middle[0] - off * a[0], middle[1] - off * a[1], middle[2] - off * a[2]};
     const Vec3 side{a[1] * middle[2] - a[2] * middle[1], a[2] * middle[0] - a[0] * middle[2],
                     a[0] * middle[1] - a[1] * middle[0]};
+    // Each pole's angle from the middle is held as c |c|, with c its cosine: that orders the
+    // poles as the angle does, and 1 - |c c| is the squared sine the spread is made of, without
+    // the angle itself (a pole on the axis lies at the middle).
     std::vector<double> along;
     along.reserve(poles.size());
     for (std::size_t i = 0; i < poles.size(); ++i)
-        if (weights[i] > 0)
-            along.push_back(std::abs(std::atan2(dot(poles[i], side), dot(poles[i], middle))));
-    // Only which tenth is furthest matters, not the order within the rest.
-    const auto kept = along.begin() + std::ptrdiff_t(along.size() - along.size() / 10);
-    if (kept != along.end())
-        std::nth_element(along.begin(), kept, along.end());
-    along.erase(kept, along.end());
+        if (weights[i] > 0) {
+            const double x = dot(poles[i], middle);
+            const double y = dot(poles[i], side);
+            const double r2 = x * x + y * y;
+            along.push_back(r2 > 0 ? x * std::abs(x) / r2 : 1.0);
+        }
+    // Only which tenth is furthest (the smallest values) matters, not the order within the rest.
+    const auto furthest = along.begin() + std::ptrdiff_t(along.size() / 10);
+    if (furthest != along.begin())
+        std::nth_element(along.begin(), furthest, along.end());
+    along.erase(along.begin(), furthest);
     double sum = 0;
-    for (double x : along)
-        sum += std::sin(x) * std::sin(x);
+    for (double c : along)
+        sum += 1 - std::abs(c);
     return std::asin(std::sqrt(sum / double(std::max<std::size_t>(along.size(), 1))));
 }
 
@@ -441,9 +448,15 @@ Settled settle(const std::vector<Vec3> &poles, Cone cone, double scale, bool ver
                 step[p] -= (*inv)[p][q] * normal.jtr[q];
         if (!vertexFree)
             step[2] = 0;
-        const Cone tried{cone.phi + step[0], cone.psi + step[1], cone.theta + step[2]};
         const bool least =
             std::max({std::abs(step[0]), std::abs(step[1]), std::abs(step[2])}) < kLeastStep;
+        // The cylinder held against the cone shows no figures, only its misfit, which a step
+        // this small no longer changes: it has settled where it is.
+        if (least && !vertexFree) {
+            converged = true;
+            break;
+        }
+        const Cone tried{cone.phi + step[0], cone.psi + step[1], cone.theta + step[2]};
         const Normal landed =
             normalEquations(poles, tried, scale, least ? Equations::None : kind, there);
         const double triedCost = landed.cost;
