@@ -1,6 +1,11 @@
 // Fitting the fold: both models with their intervals, over a full well and over the few
 // hundred readings of a typical depth window, which is what the fit dialog recomputes while
 // the user scrolls or filters. Targets: 8 ms for 25000 readings, 0.5 ms for 300.
+// Each pass over the readings costs an arc cosine per reading, so the fit makes as few as it
+// can: the misfits where a search ends serve the scatter, the RMS misfit, the intervals and
+// the starting cones, and the cylinder held against the cone takes Newton's steps (four
+// instead of twenty-odd). A full well came down from some 200 to 108 million instructions,
+// some 19 ms to 12 ms of CPU on the shared two-core build machine.
 
 #include "analysis/foldfit.h"
 #include "model/project.h"

@@ -5,7 +5,10 @@
 // description, and that costs in proportion to its length, so the symbols are written as
 // short strokes grouped by pen, and those that later ones hide are left out. Targets for
 // 25000 readings: at most 1 s and a PDF of at most 3 MB (it was 4.5 s and 21 MB when each
-// symbol was a circle of four curves).
+// symbol was a circle of four curves, then 1.5 s and 2.9 MB while what hides what was followed
+// at the printer's 1200 dots to the inch; on a grid of 300 to the inch it is about 1 s and
+// 2.6 MB). Most of what is left is the PDF writer's compression of some 10 MB of page
+// description.
 
 #include "plotbench.h"
 

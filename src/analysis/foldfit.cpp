@@ -56,19 +56,6 @@ Mat3 orientationMatrix(const std::vector<Vec3> &poles, const std::vector<double>
     return t;
 }
 
-// Angle between a pole and the axis, and its derivative with respect to their dot product
-// u: d acos(u) / du. A pole on the axis itself has no defined slope; it is held finite.
-struct AxisAngle
-{
-    double angle;
-    double slope;
-};
-AxisAngle axisAngle(double u)
-{
-    u = std::clamp(u, -1.0, 1.0);
-    return {std::acos(u), -1 / std::sqrt(std::max(1 - u * u, 1e-12))};
-}
-
 // The fit's parameters: the axis trend phi and plunge psi, and the cone's half-angle theta,
 // all in radians.
 struct Cone
@@ -78,27 +65,60 @@ struct Cone
     double theta;
 };
 
+// A cone's axis and its derivatives with respect to phi and psi, from which each pole's misfit
+// (the angle between the pole and the axis, less the half-angle) and its derivatives with
+// respect to (phi, psi, theta) follow.
+struct AxisFrame
+{
+    Vec3 a;
+    Vec3 aPhi;
+    Vec3 aPsi;
+
+    explicit AxisFrame(const Cone &cone)
+        : a(axisOf(cone.phi, cone.psi)), aPhi{std::cos(cone.psi) * std::cos(cone.phi),
+                                              -std::cos(cone.psi) * std::sin(cone.phi), 0},
+          aPsi{-std::sin(cone.psi) * std::sin(cone.phi), -std::sin(cone.psi) * std::cos(cone.phi),
+               -std::cos(cone.psi)}
+    {}
+
+    // The cosine of the pole's angle from the axis.
+    double cosine(const Vec3 &n) const { return std::clamp(dot(n, a), -1.0, 1.0); }
+    // The derivatives of the misfit of a pole whose angle from the axis has the cosine u, by
+    // way of d acos(u) / du. A pole on the axis itself has no defined slope; it is held finite.
+    std::array<double, 3> jacobian(const Vec3 &n, double u) const
+    {
+        const double slope = -1 / std::sqrt(std::max(1 - u * u, 1e-12));
+        return {slope * dot(n, aPhi), slope * dot(n, aPsi), -1};
+    }
+};
+
 // The misfit of every pole from the cone and its derivatives with respect to (phi, psi,
 // theta), handed to a visitor.
 template <typename Visit>
 void forEachResidual(const std::vector<Vec3> &poles, const Cone &cone, Visit visit)
 {
-    const Vec3 a = axisOf(cone.phi, cone.psi);
-    const Vec3 aPhi{std::cos(cone.psi) * std::cos(cone.phi),
-                    -std::cos(cone.psi) * std::sin(cone.phi), 0};
-    const Vec3 aPsi{-std::sin(cone.psi) * std::sin(cone.phi),
-                    -std::sin(cone.psi) * std::cos(cone.phi), -std::cos(cone.psi)};
+    const AxisFrame frame(cone);
     for (const Vec3 &n : poles) {
-        const AxisAngle at = axisAngle(dot(n, a));
-        visit(at.angle - cone.theta,
-              std::array<double, 3>{at.slope * dot(n, aPhi), at.slope * dot(n, aPsi), -1});
+        const double u = frame.cosine(n);
+        visit(std::acos(u) - cone.theta, frame.jacobian(n, u));
     }
 }
 
+// The same with the misfits already known: only their derivatives are worked out.
+template <typename Visit>
+void forEachResidual(const std::vector<Vec3> &poles, const Cone &cone,
+                     const std::vector<double> &residuals, Visit visit)
+{
+    const AxisFrame frame(cone);
+    for (std::size_t i = 0; i < poles.size(); ++i)
+        visit(residuals[i], frame.jacobian(poles[i], frame.cosine(poles[i])));
+}
+
 // The robust objective (sum of scale^2 rho(r / scale)) and the normal equations of its
-// reweighted linearisation, J^T W J and J^T W r, for the parameters (phi, psi, theta), in one
-// pass over the readings: a step of the search needs the objective where it lands, and the
-// equations there if it is taken.
+// linearisation, J^T H J and J^T W r, for the parameters (phi, psi, theta), in one pass over
+// the readings: a step of the search needs the objective where it lands, and the equations
+// there if it is taken. H is the biweight's weight W for a reweighted step, or the slope of
+// its psi for Newton's step.
 struct Normal
 {
     double cost = 0;
@@ -106,29 +126,45 @@ struct Normal
     std::array<double, 3> jtr{};
 };
 
-Normal normalEquations(const std::vector<Vec3> &poles, const Cone &cone, double scale)
+// What the pass works out besides the objective: the equations of a reweighted step, those
+// of Newton's step, or none (a step too small to matter ends the search wherever it lands).
+enum class Equations { Reweighted, Newton, None };
+
+// Also leaves the misfit of every pole in residuals, for the scatter of the readings about the
+// cone where the search ends.
+Normal normalEquations(const std::vector<Vec3> &poles, const Cone &cone, double scale,
+                       Equations kind, std::vector<double> &residuals)
 {
     Normal normal;
     const double reach = kTuning * scale;
     const double c2 = kTuning * kTuning / 6;
     double rejected = 0;
     double kept = 0;
-    forEachResidual(poles, cone, [&](double r, const std::array<double, 3> &j) {
+    const AxisFrame frame(cone);
+    residuals.resize(poles.size());
+    for (std::size_t i = 0; i < poles.size(); ++i) {
+        const double u = frame.cosine(poles[i]);
+        const double r = std::acos(u) - cone.theta;
+        residuals[i] = r;
         if (std::abs(r) >= reach) {
             ++rejected;
-            return;
+            continue;
         }
         const double x = r / reach;
         const double v = 1 - x * x;
         const double w = v * v;
         kept += 1 - w * v;
+        if (kind == Equations::None)
+            continue;
+        const std::array<double, 3> j = frame.jacobian(poles[i], u);
+        const double h = kind == Equations::Newton ? v * (1 - 5 * x * x) : w;
         for (int p = 0; p < 3; ++p) {
-            const double wj = w * j[p];
-            normal.jtr[p] += wj * r;
+            const double hj = h * j[p];
+            normal.jtr[p] += w * j[p] * r;
             for (int q = 0; q <= p; ++q)
-                normal.jtj[p][q] += wj * j[q];
+                normal.jtj[p][q] += hj * j[q];
         }
-    });
+    }
     for (int p = 0; p < 3; ++p)
         for (int q = p + 1; q < 3; ++q)
             normal.jtj[p][q] = normal.jtj[q][p];
@@ -175,12 +211,12 @@ struct Covariance
     double t95;
 };
 
-std::optional<Covariance> covariance(const std::vector<Vec3> &poles, const Cone &cone, double scale,
-                                     int n)
+std::optional<Covariance> covariance(const std::vector<Vec3> &poles, const Cone &cone,
+                                     const std::vector<double> &residuals, double scale, int n)
 {
     Mat3 w{};
     Dispersion dispersion;
-    forEachResidual(poles, cone, [&](double r, const std::array<double, 3> &j) {
+    forEachResidual(poles, cone, residuals, [&](double r, const std::array<double, 3> &j) {
         const double u = r / scale;
         if (!dispersion.add(u))
             return;
@@ -279,25 +315,34 @@ double spreadAlongGirdle(const std::vector<Vec3> &poles, const std::vector<doubl
     middle = {middle[0] - off * a[0], middle[1] - off * a[1], middle[2] - off * a[2]};
     const Vec3 side{a[1] * middle[2] - a[2] * middle[1], a[2] * middle[0] - a[0] * middle[2],
                     a[0] * middle[1] - a[1] * middle[0]};
+    // Each pole's angle from the middle is held as c |c|, with c its cosine: that orders the
+    // poles as the angle does, and 1 - |c c| is the squared sine the spread is made of, without
+    // the angle itself (a pole on the axis lies at the middle).
     std::vector<double> along;
     along.reserve(poles.size());
     for (std::size_t i = 0; i < poles.size(); ++i)
-        if (weights[i] > 0)
-            along.push_back(std::abs(std::atan2(dot(poles[i], side), dot(poles[i], middle))));
-    // Only which tenth is furthest matters, not the order within the rest.
-    const auto kept = along.begin() + std::ptrdiff_t(along.size() - along.size() / 10);
-    if (kept != along.end())
-        std::nth_element(along.begin(), kept, along.end());
-    along.erase(kept, along.end());
+        if (weights[i] > 0) {
+            const double x = dot(poles[i], middle);
+            const double y = dot(poles[i], side);
+            const double r2 = x * x + y * y;
+            along.push_back(r2 > 0 ? x * std::abs(x) / r2 : 1.0);
+        }
+    // Only which tenth is furthest (the smallest values) matters, not the order within the rest.
+    const auto furthest = along.begin() + std::ptrdiff_t(along.size() / 10);
+    if (furthest != along.begin())
+        std::nth_element(along.begin(), furthest, along.end());
+    along.erase(along.begin(), furthest);
     double sum = 0;
-    for (double x : along)
-        sum += std::sin(x) * std::sin(x);
+    for (double c : along)
+        sum += 1 - std::abs(c);
     return std::asin(std::sqrt(sum / double(std::max<std::size_t>(along.size(), 1))));
 }
 
 // The cylinder's axis is the direction the poles are least spread along. Readings far off the
-// girdle are set aside by the biweight and the axis found again, a few times over.
-FoldFit fitCylinder(std::vector<Vec3> &poles, Cone &axis, double &scale)
+// girdle are set aside by the biweight and the axis found again, a few times over. Leaves the
+// poles' misfits from the axis in misfits.
+FoldFit fitCylinder(std::vector<Vec3> &poles, Cone &axis, double &scale,
+                    std::vector<double> &misfits)
 {
     FoldFit fit;
     fit.readingCount = int(poles.size());
@@ -331,7 +376,8 @@ FoldFit fitCylinder(std::vector<Vec3> &poles, Cone &axis, double &scale)
     // K up to 2 (S2^3 >= S1 S3^2) is a girdle when the poles also spread along it by more than
     // a cluster's scatter, and more than twice as far as off it.
     const double spread = spreadAlongGirdle(poles, weights, axis, eigen.vectors[2]);
-    scale = robustScale(residuals(poles, axis));
+    misfits = residuals(poles, axis);
+    scale = robustScale(misfits);
     const double thickness = std::min(scale, kPi / 2);
     const double s2 = std::sin(spread) * std::sin(spread);
     const double s3 = std::sin(thickness) * std::sin(thickness);
@@ -342,9 +388,9 @@ FoldFit fitCylinder(std::vector<Vec3> &poles, Cone &axis, double &scale)
         return fit;
     }
     setModel(fit, axis);
-    fit.rmsMisfit = rmsOf(residuals(poles, axis)) / kDegree;
+    fit.rmsMisfit = rmsOf(misfits) / kDegree;
     fit.status = FoldFit::Status::Fitted;
-    if (const auto cov = covariance(poles, axis, scale, 2)) {
+    if (const auto cov = covariance(poles, axis, misfits, scale, 2)) {
         fit.longitudinalError = interval(cov->matrix[0][0], cov->t95);
         fit.plungeError = interval(cov->matrix[1][1], cov->t95);
         fit.vertexError = 0.0;
@@ -359,10 +405,14 @@ struct Settled
     double cost;
     bool converged;
     int iterations;
+    std::vector<double> residuals; // of the poles from the cone
 };
 
 // With the vertex held, the search moves only the axis: the best cylinder by the same measure
-// as the cone.
+// as the cone. That search takes Newton's steps: a cylinder fitted to a cone's readings leaves
+// many of them on the biweight's shoulder, where reweighting alone creeps towards the minimum
+// (twenty-odd steps on a full well, against four). The free search keeps to reweighting, which
+// holds it to the hollow of the misfit it starts in.
 Settled settle(const std::vector<Vec3> &poles, Cone cone, double scale, bool vertexFree = true)
 {
     constexpr int kMaxIterations = 100;
@@ -370,8 +420,11 @@ Settled settle(const std::vector<Vec3> &poles, Cone cone, double scale, bool ver
     // thousandth of a degree at most in V, which moves by twice the half-angle) no longer
     // changes what is shown, and the steps shrink fast from there.
     constexpr double kLeastStep = 0.0005 * kDegree;
+    const Equations kind = vertexFree ? Equations::Reweighted : Equations::Newton;
     double lambda = 1e-3;
-    Normal normal = normalEquations(poles, cone, scale);
+    std::vector<double> here;
+    std::vector<double> there;
+    Normal normal = normalEquations(poles, cone, scale, kind, here);
     bool converged = normal.cost == 0;
     int iteration = 0;
     while (iteration < kMaxIterations && !converged) {
@@ -395,19 +448,27 @@ Settled settle(const std::vector<Vec3> &poles, Cone cone, double scale, bool ver
                 step[p] -= (*inv)[p][q] * normal.jtr[q];
         if (!vertexFree)
             step[2] = 0;
+        const bool least =
+            std::max({std::abs(step[0]), std::abs(step[1]), std::abs(step[2])}) < kLeastStep;
+        // The cylinder held against the cone shows no figures, only its misfit, which a step
+        // this small no longer changes: it has settled where it is.
+        if (least && !vertexFree) {
+            converged = true;
+            break;
+        }
         const Cone tried{cone.phi + step[0], cone.psi + step[1], cone.theta + step[2]};
-        Normal there = normalEquations(poles, tried, scale);
-        const double triedCost = there.cost;
+        const Normal landed =
+            normalEquations(poles, tried, scale, least ? Equations::None : kind, there);
+        const double triedCost = landed.cost;
         if (triedCost <= normal.cost) {
             const double change = normal.cost - triedCost;
             cone = tried;
             // Settled: the misfit no longer changes, the step vanishes, or the poles lie on the
             // cone to the last bits (where relative changes stay large to the end).
-            converged =
-                change <= 1e-10 * std::max(normal.cost, 1e-300) ||
-                std::max({std::abs(step[0]), std::abs(step[1]), std::abs(step[2])}) < kLeastStep ||
-                triedCost <= 1e-24 * double(poles.size());
-            normal = there;
+            converged = change <= 1e-10 * std::max(normal.cost, 1e-300) || least ||
+                        triedCost <= 1e-24 * double(poles.size());
+            normal = landed;
+            here.swap(there);
             lambda = std::max(lambda / 10, 1e-12);
         } else {
             // A step that made it worse: go more carefully along the gradient. A perfect fit
@@ -416,7 +477,7 @@ Settled settle(const std::vector<Vec3> &poles, Cone cone, double scale, bool ver
             converged = lambda > 1e12 || normal.cost == 0;
         }
     }
-    return {cone, normal.cost, converged, iteration};
+    return {cone, normal.cost, converged, iteration, std::move(here)};
 }
 
 // Whether the cone's vertex angle earns its place: a choice between two models, not an
@@ -440,14 +501,15 @@ foldfitrobust::ExtraParameterTest coneAgainstCylinder(const std::vector<Vec3> &p
 {
     const Settled cylinder = settle(poles, axis, scale, false);
     Dispersion dispersion;
-    for (const double r : residuals(poles, cone.cone))
+    for (const double r : cone.residuals)
         dispersion.add(r / scale);
     return extraParameterTest(cylinder.cost / (scale * scale), cone.cost / (scale * scale),
                               dispersion, 3);
 }
 
+// cylinderMisfits: the poles' misfits from the cylinder's axis.
 FoldFit fitCone(const std::vector<Vec3> &poles, const FoldFit &cylinder, const Cone &axis,
-                double scale)
+                const std::vector<double> &cylinderMisfits, double scale)
 {
     FoldFit fit;
     fit.readingCount = int(poles.size());
@@ -458,15 +520,12 @@ FoldFit fitCone(const std::vector<Vec3> &poles, const FoldFit &cylinder, const C
     // The search starts from the cylinder and from the best of a few cones round its axis,
     // either side of it, so that it does not stop in a hollow of the misfit near the cylinder.
     // The poles' angles from the axis are the same for every start: the misfits of all the
-    // starts come from one pass.
+    // starts follow from those of the cylinder.
     constexpr std::array<double, 9> kStarts{0, -60, -40, -20, -10, 10, 20, 40, 60};
     std::array<double, kStarts.size()> costs{};
-    const Vec3 a = axisOf(axis.phi, axis.psi);
-    for (const Vec3 &n : poles) {
-        const double angle = axisAngle(dot(n, a)).angle;
+    for (const double r : cylinderMisfits)
         for (std::size_t k = 0; k < kStarts.size(); ++k)
-            costs[k] += biweightRho((angle - kPi / 2 - kStarts[k] / 2 * kDegree) / scale);
-    }
+            costs[k] += biweightRho((r - kStarts[k] / 2 * kDegree) / scale);
     const auto first = std::min_element(costs.begin(), costs.end()) - costs.begin();
     const Cone start{axis.phi, axis.psi, kPi / 2 + kStarts[std::size_t(first)] / 2 * kDegree};
     Settled best = settle(poles, axis, scale);
@@ -479,13 +538,14 @@ FoldFit fitCone(const std::vector<Vec3> &poles, const FoldFit &cylinder, const C
         }
     }
     // The cylinder's scatter overstates a cone's: settle once more on the cone's own.
-    const double coneScale = robustScale(residuals(poles, best.cone));
+    const double coneScale = robustScale(best.residuals);
     double settledScale = scale;
     if (std::abs(coneScale - scale) > 0.05 * scale) {
         settledScale = scale = coneScale;
-        const Settled again = settle(poles, best.cone, scale);
-        best = {again.cone, again.cost, again.converged, best.iterations + again.iterations};
-        scale = robustScale(residuals(poles, best.cone));
+        Settled again = settle(poles, best.cone, scale);
+        again.iterations += best.iterations;
+        best = std::move(again);
+        scale = robustScale(best.residuals);
     }
     fit.iterations = best.iterations;
     setModel(fit, best.cone);
@@ -498,10 +558,10 @@ FoldFit fitCone(const std::vector<Vec3> &poles, const FoldFit &cylinder, const C
         fit.longitudinal = fit.plunge = fit.vertex = 0;
         return fit;
     }
-    fit.rmsMisfit = rmsOf(residuals(poles, best.cone)) / kDegree;
+    fit.rmsMisfit = rmsOf(best.residuals) / kDegree;
     fit.status = FoldFit::Status::Fitted;
     if (poles.size() > 3) {
-        if (const auto cov = covariance(poles, best.cone, scale, 3)) {
+        if (const auto cov = covariance(poles, best.cone, best.residuals, scale, 3)) {
             const double t95 = cov->t95;
             const Mat3 &c = cov->matrix;
             // L is the trend; V = 2 (theta - 90); P = psi - (theta - 90), or its mirror,
@@ -526,8 +586,9 @@ FoldFits fitFold(std::span<const double> dips, std::span<const double> azimuths)
     FoldFits fits;
     Cone axis{0, 0, kPi / 2};
     double scale = 1;
-    fits.cylindrical = fitCylinder(poles, axis, scale);
-    fits.conical = fitCone(poles, fits.cylindrical, axis, scale);
+    std::vector<double> misfits;
+    fits.cylindrical = fitCylinder(poles, axis, scale, misfits);
+    fits.conical = fitCone(poles, fits.cylindrical, axis, misfits, scale);
     return fits;
 }
 

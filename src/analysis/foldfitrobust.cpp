@@ -18,25 +18,6 @@ double robustScale(std::vector<double> residuals)
     return std::max(1.4826 * *middle, 1e-9);
 }
 
-double biweight(double u)
-{
-    const double x = u / kTuning;
-    return std::abs(x) < 1 ? (1 - x * x) * (1 - x * x) : 0.0;
-}
-
-double biweightRho(double u)
-{
-    const double x = u / kTuning;
-    const double c2 = kTuning * kTuning / 6;
-    return std::abs(x) < 1 ? c2 * (1 - (1 - x * x) * (1 - x * x) * (1 - x * x)) : c2;
-}
-
-double biweightSlope(double u)
-{
-    const double x = u / kTuning;
-    return std::abs(x) < 1 ? (1 - x * x) * (1 - 5 * x * x) : 0.0;
-}
-
 bool Dispersion::add(double u)
 {
     if (!(std::abs(u) < kTuning))

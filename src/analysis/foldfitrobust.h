@@ -4,6 +4,7 @@
 // fold, the spread of the fitted values (Huber's covariance), and the test of whether a fold
 // with one more parameter fits the readings better by more than that parameter costs.
 
+#include <cmath>
 #include <vector>
 
 namespace strativa::foldfitrobust {
@@ -20,9 +21,23 @@ double robustScale(std::vector<double> residuals);
 // The biweight of a residual u in robust standard deviations: its weight in the normal
 // equations (psi(u) / u), its share of the objective (rho, scaled to u*u/2 near 0) and the
 // slope of psi.
-double biweight(double u);
-double biweightRho(double u);
-double biweightSlope(double u);
+// Defined here, as they are evaluated for every reading many times over.
+inline double biweight(double u)
+{
+    const double x = u / kTuning;
+    return std::abs(x) < 1 ? (1 - x * x) * (1 - x * x) : 0.0;
+}
+inline double biweightRho(double u)
+{
+    const double x = u / kTuning;
+    const double c2 = kTuning * kTuning / 6;
+    return std::abs(x) < 1 ? c2 * (1 - (1 - x * x) * (1 - x * x) * (1 - x * x)) : c2;
+}
+inline double biweightSlope(double u)
+{
+    const double x = u / kTuning;
+    return std::abs(x) < 1 ? (1 - x * x) * (1 - 5 * x * x) : 0.0;
+}
 
 // The sums over the readings the biweight keeps, from which both the covariance of a fit and
 // the test between two fits take the scatter of the readings about the fold.

@@ -13,6 +13,11 @@ constexpr double kTwipsPerInch = 1440;
 // A pen one pixel wide on screen is half a point wide on paper: a hairline at printer
 // resolution would all but vanish.
 constexpr double kPenTwipsPerPixel = 10;
+// What hides what on a page is followed on a grid of the printer's dots or of this size
+// (twips, 300 to the inch), whichever is coarser: a sliver of a symbol narrower than that
+// peeping out from under the next is not seen on paper, and following a 1200-dot grid costs
+// more than writing the slivers would save.
+constexpr double kHiddenGridTwips = 4.8;
 
 QColor toQColor(Rgb colour)
 {
@@ -56,7 +61,7 @@ PrinterSurface::PrinterSurface(QPagedPaintDevice &device) : device_(device)
     const QTransform toDevice = sheetToDevice(device_.pageLayout(), device_.logicalDpiX());
     painter_.setTransform(toDevice);
     twipsPerDot_ = 1 / toDevice.m11();
-    strokes_ = StrokeBatch(twipsPerDot_);
+    strokes_ = StrokeBatch(std::max(twipsPerDot_, kHiddenGridTwips));
 }
 
 PrinterSurface::~PrinterSurface()

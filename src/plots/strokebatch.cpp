@@ -19,17 +19,20 @@ constexpr int kCell = 128;
 // screen of 96 dots to the inch is about this wide, and it must blend as it did.
 constexpr double kEdge = 16;
 
-// The printer's dots are followed over the sheet and this margin round it (twips), and over
-// no more dots than this: a sheet at 1200 dots to the inch.
+// The grid is followed over the sheet and this margin round it (twips), and over no more dots
+// than this: a sheet at 1200 dots to the inch.
 constexpr double kMaskMargin = 1440;
 constexpr double kMaskDots = 9.0 * 14 * 1200 * 1200;
+// A batch of fewer strokes than this (the frame of a plot, its grid and ticks) has nothing
+// worth leaving out, and its grid would span the page.
+constexpr std::size_t kFewStrokes = 64;
 
 int whole(double twips)
 {
     return int(std::lround(twips));
 }
 
-// Which of the printer's dots the strokes seen so far cover, over the rectangle of dots the
+// Which dots of the grid the strokes seen so far cover, over the rectangle of dots the
 // batch can reach, in tiles of 64 by 64 dots (a symbol's rows lie close together in memory).
 class DotMask
 {
@@ -49,6 +52,17 @@ public:
             return false;
         first -= left_;
         last -= left_;
+        if (first >= 0 && (first >> 6) == (last >> 6) && last < 64 * tileColumns_) {
+            // Within one word, as most rows of a symbol are.
+            const int to = last & 63;
+            const quint64 bits = (to == 63 ? ~quint64(0) : (quint64(1) << (to + 1)) - 1) &
+                                 ~((quint64(1) << (first & 63)) - 1);
+            quint64 &word = bits_[std::size_t(row >> 6) * std::size_t(tileColumns_) * 64 +
+                                  std::size_t(first >> 6) * 64 + std::size_t(row & 63)];
+            const bool was = (word & bits) == bits;
+            word |= bits;
+            return was;
+        }
         bool was = first >= 0 && last < 64 * tileColumns_;
         first = std::max(first, 0);
         last = std::min(last, 64 * tileColumns_ - 1);
@@ -174,10 +188,12 @@ bool StrokeBatch::touches(const Stroke &a, const Stroke &b) const
 
 std::vector<bool> StrokeBatch::hiddenStrokes() const
 {
-    // From the last stroke back, each stroke is laid on the printer's dots (those whose
+    // From the last stroke back, each stroke is laid on the grid's dots (those whose
     // centres it holds): one that has dots and all of them under strokes drawn after it would
     // not show on paper.
     std::vector<bool> hidden(strokes_.size(), false);
+    if (strokes_.size() < kFewStrokes)
+        return hidden;
     // A dot is laid with its centre on the nearest dot centre, row by row from a table of
     // half widths made once for each width.
     std::vector<std::pair<double, std::vector<int>>> halfWidths;

@@ -20,14 +20,14 @@ namespace strativa {
 // - a stroke goes into the earliest layer of its pen that comes after every layer holding an
 //   earlier stroke of another colour that it touches, so that whatever covers what on paper
 //   still does (strokes of one colour may change places: the ink is the same);
-// - a dot that later dots cover wholly at the printer's resolution is left out: in a depth
-//   track of a full well several readings share each row of the printer's dots, and most of
-//   a symbol is hidden under those below it.
+// - a stroke that later strokes cover wholly on a grid of dots (the printer's, or a coarser
+//   one) is left out: in a depth track of a full well several readings share each row of the
+//   grid, and most of a symbol is hidden under those below it.
 // Coordinates are whole twips: a twentieth of a point, finer than any printer.
 class StrokeBatch
 {
 public:
-    // twipsPerDot: the size of the printer's dot.
+    // twipsPerDot: the size of the grid's dot (twips) on which what hides what is followed.
     explicit StrokeBatch(double twipsPerDot);
 
     bool empty() const { return strokes_.empty(); }
@@ -61,7 +61,7 @@ private:
     std::vector<bool> hiddenStrokes() const;
     void place(int index);
 
-    double twipsPerDot_;
+    double twipsPerDot_; // of the grid that finds what is hidden
     std::vector<Stroke> strokes_;
     std::vector<Layer> layers_;
     QHash<QPair<Rgb, double>, std::vector<int>> layersOfPen_; // in order
