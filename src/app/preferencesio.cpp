@@ -14,18 +14,23 @@ namespace strativa {
 
 namespace {
 
-const QString kGroup = QStringLiteral("Startup");
-
-QString keyInGroup(const QString &key)
-{
-    return kGroup + u'/' + key;
-}
-
 } // namespace
 
-QtSettingsStore::QtSettingsStore(const QString &fileName)
-    : settings_(fileName, QSettings::IniFormat)
+QtSettingsStore::QtSettingsStore(const QString &fileName, const QString &group)
+    : settings_(fileName, QSettings::IniFormat), group_(group)
 {}
+
+QString QtSettingsStore::keyInGroup(const QString &key) const
+{
+    return group_.isEmpty() ? key : group_ + u'/' + key;
+}
+
+QString QtSettingsStore::stateFileName()
+{
+    const QString app = QString::fromUtf8(kAppName);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + app +
+           QStringLiteral("/State.conf");
+}
 
 QString QtSettingsStore::userFileName()
 {

@@ -109,7 +109,8 @@ TEST_F(DipmainTest, MenusCarryTheirCaptionsInOrder)
         file << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(file, (QStringList{"&New Project", "&Open Project...", "&Import Dips...",
                                  "&Save Project", "Sa&ve Project As...", "Save &Bitmap",
-                                 "E&xport Data", "&Print", "Print Previe&w...", "-", "&Exit"}));
+                                 "E&xport Data", "&Print", "Print Previe&w...", "-",
+                                 "Recent &Files", "-", "&Exit"}));
     EXPECT_EQ(item("mnu10t")->text(), QStringLiteral("10 degrees"));
     EXPECT_EQ(item("mnuLTPlunge")->text(), QStringLiteral("&Define L, Plunge and Vertex"));
 }
