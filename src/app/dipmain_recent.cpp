@@ -41,6 +41,7 @@ void Dipmain::rebuildRecentMenu()
     for (QAction *action : recentMenu_->actions())
         if (action->objectName() != QLatin1String("mnureopen")) {
             recentMenu_->removeAction(action);
+            action->setObjectName(QString()); // gone, though deleted only once its signal ends
             action->deleteLater();
         }
     const QStringList &paths = recent_.paths();
