@@ -122,6 +122,8 @@ void PlotWindow::showAt(double width, double height)
 {
     if (!open_) {
         const QSize size(int(width / kTwipsPerPixel), int(height / kTwipsPerPixel));
+        // Down to half its size, where the text is still there to read.
+        setMinimumSize(size.width() / 2, std::min(size.height() / 2, 3600 / kTwipsPerPixel));
         placing_ = true;
         const std::optional<QRect> remembered =
             openedBefore_ ? std::nullopt

@@ -13,8 +13,9 @@ namespace strativa {
 
 double pictureFit(QSize pixels, double designWidth, double designHeight)
 {
-    // Never so small that the text cannot be read, however small the window is made.
-    constexpr double kSmallest = 0.5;
+    // A floor only against a window made all but closed; the windows keep a minimum size at
+    // which the whole picture still fits, smaller but not cut.
+    constexpr double kSmallest = 0.25;
     const double fit = std::min(pixels.width() * kTwipsPerPixel / designWidth,
                                 pixels.height() * kTwipsPerPixel / designHeight);
     return std::max(kSmallest, fit);
