@@ -123,8 +123,7 @@ QRect FoldViews::restoredPlace(QRect remembered) const
 
 void FoldViews::rememberPlaces()
 {
-    for (PlotWindow *window : {static_cast<PlotWindow *>(dva_),
-                               static_cast<PlotWindow *>(tangent_),
+    for (PlotWindow *window : {static_cast<PlotWindow *>(dva_), static_cast<PlotWindow *>(tangent_),
                                static_cast<PlotWindow *>(longTrans_)})
         if (window)
             window->rememberPlace();

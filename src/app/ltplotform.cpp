@@ -74,8 +74,7 @@ void ltplotform::drawLtPlot()
     if (!isOpen())
         Form_Load();
     const bool horizons = project_.display.showHorizons;
-    if (horizons && !userSized_ &&
-        !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+    if (horizons && !userSized_ && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
         // The window widens or narrows to the longest horizon name before anything is drawn,
         // since a new size clears the picture. A window the user sized keeps its size.
         const int width = int(ltWindowWidth(Picture2->surface(), project_) / kPixel);

@@ -12,10 +12,6 @@
 
 namespace strativa {
 
-namespace {
-
-} // namespace
-
 QtSettingsStore::QtSettingsStore(const QString &fileName, const QString &group)
     : settings_(fileName, QSettings::IniFormat), group_(group)
 {}

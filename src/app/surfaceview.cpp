@@ -59,8 +59,7 @@ void SurfaceView::paintEvent(QPaintEvent *event)
     const QRect target = event->rect();
     // Source and target in their own pixels: one image pixel to each pixel of the screen.
     const double ratio = double(image.width()) / std::max(1, width());
-    painter.drawImage(QRectF(target),
-                      image,
+    painter.drawImage(QRectF(target), image,
                       QRectF(target.x() * ratio, target.y() * ratio, target.width() * ratio,
                              target.height() * ratio));
 }

@@ -55,10 +55,10 @@ QRect fitIntoArea(QRect geometry, QMargins frame, QRect area)
     const QRect inner = area.marginsRemoved(frame);
     const int width = std::clamp(geometry.width(), 1, std::max(1, inner.width()));
     const int height = std::clamp(geometry.height(), 1, std::max(1, inner.height()));
-    const int left = std::max(inner.left(),
-                              std::min(geometry.left(), inner.left() + inner.width() - width));
-    const int top = std::max(inner.top(),
-                             std::min(geometry.top(), inner.top() + inner.height() - height));
+    const int left =
+        std::max(inner.left(), std::min(geometry.left(), inner.left() + inner.width() - width));
+    const int top =
+        std::max(inner.top(), std::min(geometry.top(), inner.top() + inner.height() - height));
     return {left, top, width, height};
 }
 

@@ -130,9 +130,11 @@ TEST_F(DesktopTest, AStartWithoutAFileOffersTheLastOne)
     start();
     QLabel *hint = label("StartHint");
     ASSERT_TRUE(hint->isVisible());
-    EXPECT_TRUE(hint->text().contains(QLatin1String(">last.dip</a>"))) << hint->text().toStdString();
+    EXPECT_TRUE(hint->text().contains(QLatin1String(">last.dip</a>")))
+        << hint->text().toStdString();
     EXPECT_TRUE(hint->text().contains(QLatin1String("Ctrl+R")));
-    EXPECT_EQ(item(QStringLiteral("mnureopen"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+    EXPECT_EQ(item(QStringLiteral("mnureopen"))->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+R")));
     // A click on the name opens it.
     emit hint->linkActivated(QStringLiteral("open"));
     EXPECT_EQ(project.projectFileName, path);
@@ -193,7 +195,8 @@ TEST_F(DesktopTest, WindowsComeBackWhereTheyWereLeftWithinTheScreen)
 
     // The next run: the main window and the DvA window where they were; the tangent window,
     // left beyond a screen that is now smaller, comes back inside it.
-    platform.appStore.setValue(QStringLiteral("Windows/tanform"), QStringLiteral("1500,50,468,650"));
+    platform.appStore.setValue(QStringLiteral("Windows/tanform"),
+                               QStringLiteral("1500,50,468,650"));
     platform.screenArea = QRect(0, 0, 1280, 1024);
     start();
     EXPECT_EQ(window->geometry(), QRect(20, 30, 520, 600));

@@ -107,10 +107,10 @@ TEST_F(DipmainTest, MenusCarryTheirCaptionsInOrder)
     QStringList file;
     for (QAction *action : window.findChild<QMenu *>(QStringLiteral("mnufile"))->actions())
         file << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(file, (QStringList{"&New Project", "&Open Project...", "&Import Dips...",
-                                 "&Save Project", "Sa&ve Project As...", "Save &Bitmap",
-                                 "E&xport Data", "&Print", "Print Previe&w...", "-",
-                                 "Recent &Files", "-", "&Exit"}));
+    EXPECT_EQ(file,
+              (QStringList{"&New Project", "&Open Project...", "&Import Dips...", "&Save Project",
+                           "Sa&ve Project As...", "Save &Bitmap", "E&xport Data", "&Print",
+                           "Print Previe&w...", "-", "Recent &Files", "-", "&Exit"}));
     EXPECT_EQ(item("mnu10t")->text(), QStringLiteral("10 degrees"));
     EXPECT_EQ(item("mnuLTPlunge")->text(), QStringLiteral("&Define L, Plunge and Vertex"));
 }
