@@ -5,6 +5,7 @@
 #include "preferencesio.h"
 #include "surfaceview.h"
 #include "toolbar.h"
+#include "windowplaces.h"
 
 #include "model/appinfo.h"
 #include "model/project.h"
@@ -83,7 +84,8 @@ struct Dipmain::Tool
 };
 
 Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget *parent)
-    : QMainWindow(parent), project_(project), platform_(platform), screenSize_(screenSize)
+    : QMainWindow(parent), project_(project), platform_(platform), screenSize_(screenSize),
+      recent_(platform.appState())
 {
     setObjectName(QStringLiteral("Dipmain"));
     setAcceptDrops(true);
@@ -117,6 +119,7 @@ Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget
 
     setMinimumHeight(kMinimumHeight);
     screenArea_ = platform_.availableScreenArea().value_or(QRect(QPoint(0, 0), screenSize_));
+    rememberedPlace_ = rememberedPlace(platform_.appState(), objectName());
     placeInScreenArea();
     for (QLabel *label : readouts_)
         label->hide();
@@ -124,11 +127,6 @@ Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget
 }
 
 Dipmain::~Dipmain() = default;
-
-void Dipmain::updateStartHint()
-{
-    startHint_->setVisible(project_.data.empty() && label1_->isHidden());
-}
 
 ImageSurface &Dipmain::dadSurface()
 {
@@ -200,6 +198,14 @@ void Dipmain::buildMenus()
     addItem(file, "mnuexport", tr("E&xport Data"), &Dipmain::mnuexport_Click);
     addItem(file, "mnuprint", tr("&Print"), &Dipmain::printPlots);
     addItem(file, "mnupreview", tr("Print Previe&w..."), &Dipmain::mnupreview_Click);
+    file->addSeparator();
+    recentMenu_ = addSubmenu(file, "mnurecent", tr("Recent &Files"));
+    recentMenu_->setToolTipsVisible(true);
+    addItem(recentMenu_, "mnureopen", tr("&Reopen Last File"), &Dipmain::mnureopen_Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    // A file may have gone since the list was made: the menu greys it when it opens.
+    connect(recentMenu_, &QMenu::aboutToShow, this, &Dipmain::rebuildRecentMenu);
+    rebuildRecentMenu();
     file->addSeparator();
     addItem(file, "mnuexit", tr("&Exit"), &Dipmain::mnuexit_Click);
 
@@ -323,6 +329,10 @@ void Dipmain::buildPanels()
 
     picture3_ = new SurfaceView(centre);
     picture3_->setObjectName(QStringLiteral("Picture3"));
+    // Below this the depth axis would have too little room for its ticks.
+    constexpr double kDesignHeight = 5400;
+    picture3_->setFitRule(
+        [this](QSize size) { return pictureFit(size, dadDesignWidth(), kDesignHeight); });
     connect(picture3_, &SurfaceView::mouseDown, this, &Dipmain::Picture3_MouseDown);
     connect(picture3_, &SurfaceView::mouseMove, this, &Dipmain::Picture3_MouseMove);
     connect(picture3_, &SurfaceView::mouseUp, this, &Dipmain::Picture3_MouseUp);
@@ -381,6 +391,11 @@ void Dipmain::buildPanels()
     startHint_->setObjectName(QStringLiteral("StartHint"));
     startHint_->move(8, 6);
     startHint_->adjustSize();
+    startHint_->setTextFormat(Qt::RichText);
+    connect(startHint_, &QLabel::linkActivated, this, [this] { mnureopen_Click(); });
+    shownCount_ = new QLabel(picture1_);
+    shownCount_->setObjectName(QStringLiteral("ReadingsShown"));
+    shownCount_->hide();
     const char *const readoutNames[4] = {"Label2", "Label3", "Label4", "Label5"};
     const char *const readoutTexts[4] = {"12000", "-169", "Depth =", "Dip ="};
     for (int i = 0; i < 4; ++i) {
@@ -516,6 +531,10 @@ void Dipmain::placeInScreenArea()
     // The frame is the window system's and known only once the window is on the screen; its
     // height comes off the window's, or the information panel would sink under the task bar.
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (rememberedPlace_) {
+        setGeometry(fitIntoArea(*rememberedPlace_, frame, screenArea_));
+        return;
+    }
     resize(6000 / kTwipsPerPixel,
            std::max(minimumHeight(), screenArea_.height() - frame.top() - frame.bottom()));
     move(screenArea_.topLeft()); // a window's position is that of its frame
@@ -540,10 +559,17 @@ void Dipmain::resizeEvent(QResizeEvent *event)
 
 void Dipmain::closeEvent(QCloseEvent *event)
 {
-    if (askToSaveChanges())
-        event->accept();
-    else
+    if (!askToSaveChanges()) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    // The windows come back where the user left them.
+    if (!isMinimized() && !isMaximized())
+        rememberPlace(platform_.appState(), objectName(), geometry());
+    foldViews_->rememberPlaces();
+    if (SettingsStore *state = platform_.appState())
+        state->sync();
 }
 
 // --- toolbar -------------------------------------------------------------------------------

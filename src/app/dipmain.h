@@ -1,6 +1,7 @@
 #pragma once
 
 #include "depthzoom.h"
+#include "recentfiles.h"
 
 #include "plots/depthaxis.h"
 
@@ -203,6 +204,14 @@ public:
     // Puts the check marks of every menu group on the items that match the settings.
     void applySettingsToMenus();
 
+    // The files opened and saved last, offered in File > Recent Files.
+    const RecentFiles &recentFiles() const { return recent_; }
+    // Opens a file of the list as the File menu would, after the question about unsaved
+    // changes; false when the user stopped or the file was refused.
+    bool openRecent(const QString &path);
+    // Reopen Last File: the first file of the list.
+    void mnureopen_Click();
+
     // The choices of the histogram-bins menu.
     static constexpr int kBinChoices[] = {1, 2, 3, 4, 6, 8, 9, 12, 18};
     static constexpr int kTangentLimitChoices[] = {10, 20, 30, 45, 60, 80};
@@ -300,9 +309,20 @@ private:
     // "Depth =" with the depth at y, and a caption with its value (empty for the depth alone).
     void showReadout(double y, const QString &caption, const QString &value);
     void showDisplayHint(const QString &hint, int left);
-    // The panel's hint on how to start, shown while there is no project and no button's
-    // description stands in its place.
+    // The panel's hint on how to start (or the last file, to open it again), shown while there
+    // is no project and no button's description stands in its place; and the count of the
+    // readings shown while some are hidden.
     void updateStartHint();
+    // "n of N readings shown" when the filter, the dip limit or the depth window hides
+    // readings; after a load whose filter hides some, once, what the filter hides.
+    void updateShownCount();
+    // A file opened or saved joins the recent files.
+    void noteRecent(const QString &path);
+    void rebuildRecentMenu();
+    // The height of the depth display in twips, its picture scaled to the window first.
+    double drawingHeight();
+    // The width the depth display is laid out for: wider when horizon names need the room.
+    double dadDesignWidth();
     bool inTracks(double x, double y) const;
     void moveNearestBoundary(double y);
     void changeZoneColour(double y);
@@ -353,6 +373,11 @@ private:
     QWidget *picture5_ = nullptr;
     QLabel *label1_ = nullptr;
     QLabel *startHint_ = nullptr;
+    QLabel *shownCount_ = nullptr;
+    bool filterNotice_ = false; // the load's filter hides readings: the panel says so once
+    RecentFiles recent_;
+    QMenu *recentMenu_ = nullptr;
+    std::optional<QRect> rememberedPlace_; // where the user left the window in the last run
     QLabel *label6_ = nullptr;
     std::array<QLabel *, 4> readouts_{}; // Label2 to Label5
     QLabel *label7_ = nullptr;

@@ -23,12 +23,19 @@
 
 namespace strativa {
 
+namespace {
+
+constexpr double kScrollBarTwips = 240; // the scroll bar over the depth display's right edge
+
+} // namespace
+
 // --- redraw sequences -----------------------------------------------------------------------
 
 void Dipmain::drawDepthDisplay()
 {
     drawDepthDisplay(picture3_->surface());
     picture3_->update();
+    updateShownCount();
 }
 
 void Dipmain::drawDepthDisplay(Surface &surface)
@@ -48,8 +55,34 @@ void Dipmain::drawHorizonMarks()
 
 void Dipmain::drawHorizonMarks(Surface &surface)
 {
-    if (project_.display.showHorizons)
-        strativa::drawHorizonMarks(surface, project_, axis_, HorizonSurface::DepthDisplay);
+    if (!project_.display.showHorizons)
+        return;
+    // A name too long even for the smallest picture ends at the scroll bar with an ellipsis,
+    // rather than under it.
+    HorizonPlacement placement = horizonPlacement(DadLayout{});
+    placement.nameRight = surface.scaleWidth() - kScrollBarTwips / picture3_->fit();
+    strativa::drawHorizonMarks(surface, project_, axis_, placement);
+}
+
+double Dipmain::drawingHeight()
+{
+    picture3_->refit();
+    return centralWidget()->height() * kTwipsPerPixel / picture3_->fit();
+}
+
+double Dipmain::dadDesignWidth()
+{
+    // The depth display is laid out for 6000 twips. Horizon names that would reach under the
+    // scroll bar make the picture smaller, so that the whole of each name is in the window.
+    constexpr double kDesignWidth = 6000;
+    if (!project_.display.showHorizons || project_.horizons.empty())
+        return kDesignWidth;
+    Surface &surface = picture3_->surface();
+    double widest = 0;
+    for (const Horizon &horizon : project_.horizons)
+        widest = std::max(widest, surface.textWidth(horizon.name.toString()));
+    const double nameEnd = horizonPlacement(DadLayout{}).nameX + widest + kScrollBarTwips + 60;
+    return std::max(kDesignWidth, nameEnd);
 }
 
 void Dipmain::drawViews()
@@ -77,7 +110,7 @@ void Dipmain::redrawViews()
     if (project_.data.empty())
         return;
     const BusyPointer busy(platform_);
-    axis_ = computeDepthScale(project_.window, centralWidget()->height() * kTwipsPerPixel);
+    axis_ = computeDepthScale(project_.window, drawingHeight());
     applyScroll(!project_.loaded);
     drawViews();
 }
@@ -88,7 +121,7 @@ void Dipmain::replotAll()
         return;
     const BusyPointer busy(platform_);
     project_.window = windowFromMarkers(axis_, project_.window);
-    axis_ = computeDepthScale(project_.window, centralWidget()->height() * kTwipsPerPixel);
+    axis_ = computeDepthScale(project_.window, drawingHeight());
     applyScroll(false);
     drawViews();
 }
@@ -100,7 +133,7 @@ void Dipmain::VScroll1_Change(int value)
     const BusyPointer busy(platform_);
     project_.window.top = value;
     project_.window.bottom = value + (axis_.lastTick - axis_.firstTick);
-    axis_ = computeDepthScale(project_.window, centralWidget()->height() * kTwipsPerPixel);
+    axis_ = computeDepthScale(project_.window, drawingHeight());
     drawViews();
 }
 
@@ -160,7 +193,7 @@ void Dipmain::mnutadpoles_Click()
     item(QStringLiteral("mnutadpoles"))->setChecked(project_.display.showTadpoles);
     if (project_.loaded) {
         // Only the depth display shows tadpoles.
-        axis_ = computeDepthScale(project_.window, centralWidget()->height() * kTwipsPerPixel);
+        axis_ = computeDepthScale(project_.window, drawingHeight());
         applyScroll(false);
         drawDepthDisplay();
     }

@@ -89,6 +89,7 @@ void Dipmain::importTable(const LogTable &table, const ImportChoice &choice, con
     resetColorZones(project_.zones, project_.data);
     setProjectCommandsEnabled(true);
     finishLoad();
+    noteRecent(path);
 }
 
 } // namespace strativa

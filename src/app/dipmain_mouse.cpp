@@ -46,6 +46,7 @@ void Dipmain::showReadout(double y, const QString &caption, const QString &value
     readouts_[1]->setText(value);
     for (QLabel *label : readouts_)
         label->show();
+    updateStartHint(); // the count of readings gives way where the panel is narrow
 }
 
 void Dipmain::showDisplayHint(const QString &hint, int left)
@@ -66,7 +67,7 @@ void Dipmain::Picture3_MouseDown(Qt::MouseButton button, double x, double y)
         if (x <= kColourChangeLeft || x >= kColourChangeRight || y < axis_.topY ||
             y > axis_.bottomY) {
             auto *view = findChild<QMenu *>(QStringLiteral("mnuoptions"));
-            view->popup(picture3_->mapToGlobal(QPoint(int(x / kPixel), int(y / kPixel))));
+            view->popup(picture3_->mapToGlobal(picture3_->toWidget(x, y)));
         }
         return;
     }

@@ -105,6 +105,7 @@ bool Dipmain::importDipFile(const QString &path)
     project_.projectFileName = path; // Save writes a project beside the dip file
     resetColorZones(project_.zones, project_.data);
     finishLoad();
+    noteRecent(path);
     return true;
 }
 
@@ -136,6 +137,7 @@ bool Dipmain::openProject(const QString &path)
     }
     project_.projectFileName = path;
     showOpenedProject();
+    noteRecent(path);
     return true;
 }
 
@@ -208,6 +210,7 @@ void Dipmain::finishLoad()
         label->hide();
     }
     updateStartHint();
+    filterNotice_ = true;
     redrawViews();
     project_.loaded = true;
     updateCaption();
@@ -280,6 +283,7 @@ bool Dipmain::writeProject()
     }
     project_.projectChanged = false;
     updateCaption();
+    noteRecent(path);
     return true;
 }
 

@@ -30,6 +30,8 @@ void dvaform::Form_Load()
 {
     dragging_ = false;
     const double h = Picture2->surface().textHeight(QStringLiteral("00000"));
+    // The picture is the window less the strip of two text heights below it.
+    setDesign(6000, h + 7225);
     showAt(6000, 3 * h + 7225);
     for (QLabel *label : {Label1, Label2, Label3, Label4, Label5})
         label->hide();
@@ -50,6 +52,7 @@ void dvaform::drawDvaPlot()
 {
     if (!isOpen())
         Form_Load();
+    Picture2->refit();
     ImageSurface &surface = Picture2->surface();
     setOverlay(drawOn(surface));
     frame_ = dvaFrame(surface, project_.display.dvaLimit);

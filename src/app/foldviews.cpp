@@ -6,6 +6,7 @@
 #include "plotwindow.h"
 #include "stereonetform.h"
 #include "tanform.h"
+#include "windowplaces.h"
 
 #include "analysis/smoothing.h"
 #include "dialogs/ltvalueform.h"
@@ -122,14 +123,38 @@ void FoldViews::mnustereonet_Click()
     stereonet_->bringToFront();
 }
 
-QRect FoldViews::placeFor(const PlotWindow *window, QSize size) const
+QRect FoldViews::screenArea() const
 {
-    const QRect area = platform_.availableScreenArea().value_or(QRect(QPoint(0, 0), screenSize_));
+    return platform_.availableScreenArea().value_or(QRect(QPoint(0, 0), screenSize_));
+}
+
+QMargins FoldViews::frameMargins() const
+{
     const QRect mainFrame = mainWindow_->frameGeometry();
     const QRect mainInner = mainWindow_->geometry();
-    const QMargins frame(mainInner.left() - mainFrame.left(), mainInner.top() - mainFrame.top(),
-                         mainFrame.right() - mainInner.right(),
-                         mainFrame.bottom() - mainInner.bottom());
+    return {mainInner.left() - mainFrame.left(), mainInner.top() - mainFrame.top(),
+            mainFrame.right() - mainInner.right(), mainFrame.bottom() - mainInner.bottom()};
+}
+
+QRect FoldViews::restoredPlace(QRect remembered) const
+{
+    return fitIntoArea(remembered, frameMargins(), screenArea());
+}
+
+void FoldViews::rememberPlaces()
+{
+    for (PlotWindow *window :
+         {static_cast<PlotWindow *>(dva_), static_cast<PlotWindow *>(tangent_),
+          static_cast<PlotWindow *>(longTrans_), static_cast<PlotWindow *>(stereonet_)})
+        if (window)
+            window->rememberPlace();
+}
+
+QRect FoldViews::placeFor(const PlotWindow *window, QSize size) const
+{
+    const QRect area = screenArea();
+    const QRect mainFrame = mainWindow_->frameGeometry();
+    const QMargins frame = frameMargins();
     std::vector<std::pair<int, int>> open;
     for (const PlotWindow *other :
          {static_cast<const PlotWindow *>(dva_), static_cast<const PlotWindow *>(tangent_),

@@ -109,6 +109,10 @@ public:
     // beside the main window and the other plot windows open (see plotWindowLeft), framed as
     // the window system framed the main window.
     QRect placeFor(const PlotWindow *window, QSize size) const;
+    // A place remembered from the last run, brought into the screen area of this one.
+    QRect restoredPlace(QRect remembered) const;
+    // Keeps the places of the plot windows open now for the next run.
+    void rememberPlaces();
 
 signals:
     void bitmapItemEnabled(const QString &name, bool enabled);
@@ -126,6 +130,9 @@ protected:
 
 private:
     void markChanged();
+    QRect screenArea() const;
+    // The window system's frame around the main window, which the plot windows get as well.
+    QMargins frameMargins() const;
 
     Project &project_;
     Platform &platform_;

@@ -27,19 +27,32 @@ ltplotform::ltplotform(FoldViews &views, const DepthAxis &axis, DepthZoom &zoom,
     for (QLabel *label : {Label1, Label2, Label3, Label4, Label5})
         label->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
+    // The plot is as tall as the depth display's axis, with room below it for the smoothing
+    // caption; a window of another size scales it, so that the whole axis and every horizon
+    // name stay in sight.
+    Picture2->setFitRule([this](QSize size) {
+        const double height = axis_.y(axis_.lastTick) + LtFrame::kBelowDepthDisplay + 400;
+        return pictureFit(size, designWidth(), height);
+    });
     connect(Picture2, &SurfaceView::mouseDown, this, &ltplotform::Picture2_MouseDown);
     connect(Picture2, &SurfaceView::mouseMove, this, &ltplotform::Picture2_MouseMove);
     connect(Picture2, &SurfaceView::mouseUp, this, &ltplotform::Picture2_MouseUp);
     connect(Picture2, &SurfaceView::doubleClick, this, &ltplotform::Picture2_DblClick);
 }
 
+double ltplotform::designWidth()
+{
+    // In whole pixels, as the window takes it: a window of just that width draws at its design.
+    return project_.display.showHorizons
+               ? int(ltWindowWidth(Picture2->surface(), project_) / kPixel) * kPixel
+               : 6000;
+}
+
 void ltplotform::Form_Load()
 {
     // With horizons shown the window opens at the width their names need, and takes its place
     // beside the other windows with that width.
-    const double width =
-        project_.display.showHorizons ? ltWindowWidth(Picture2->surface(), project_) : 6000;
-    showAt(width, views_.screenSize().height() * kPixel);
+    showAt(designWidth(), views_.screenSize().height() * kPixel);
     for (QLabel *label : {Label1, Label2, Label3, Label4, Label5})
         label->hide();
 }
@@ -49,8 +62,10 @@ void ltplotform::resizeEvent(QResizeEvent *)
     const int strip = int(kStripHeight / kPixel);
     Picture1->setGeometry(0, height() - strip, width(), strip);
     Picture2->setGeometry(0, 0, width(), height() - strip);
-    if (isOpen() && !placing_)
+    if (isOpen() && !placing_) {
+        userSized_ = true;
         drawLtPlot();
+    }
 }
 
 void ltplotform::drawLtPlot()
@@ -59,9 +74,9 @@ void ltplotform::drawLtPlot()
     if (!isOpen())
         Form_Load();
     const bool horizons = project_.display.showHorizons;
-    if (horizons && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+    if (horizons && !userSized_ && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
         // The window widens or narrows to the longest horizon name before anything is drawn,
-        // since a new size clears the picture.
+        // since a new size clears the picture. A window the user sized keeps its size.
         const int width = int(ltWindowWidth(Picture2->surface(), project_) / kPixel);
         if (width != this->width()) {
             placing_ = true;
@@ -69,6 +84,7 @@ void ltplotform::drawLtPlot()
             placing_ = false;
         }
     }
+    Picture2->refit();
     drawOn(Picture2->surface());
     frame_ = ltFrame(axis_, project_.display);
     refresh();
@@ -135,7 +151,7 @@ void ltplotform::Picture2_MouseMove(Qt::MouseButtons buttons, double x, double y
         Label1->setText(tr(" Double Click to change dip limits "));
         Label1->adjustSize();
         Label1->resize(std::max(Label1->width(), int(735 / kPixel)), Label1->height());
-        const int left = std::clamp(int(x / kPixel) - Label1->width() / 2, 0,
+        const int left = std::clamp(Picture2->toWidget(x, 0).x() - Label1->width() / 2, 0,
                                     std::max(0, Picture1->width() - Label1->width()));
         Label1->move(left, (Picture1->height() - Label1->height()) / 2);
         Label1->show();

@@ -45,6 +45,8 @@ private:
     void showDipReadout(double y, const QString &caption, const QString &value);
     void hideHint();
     void drawZoomBox();
+    // The width the plot is laid out for: as wide as the horizon names need, when shown.
+    double designWidth();
 
     const DepthAxis &axis_;
     DepthZoom &zoom_;
@@ -52,6 +54,7 @@ private:
     bool clickSeen_ = false;
     bool doubleClicked_ = false; // the release ends a double click, which is no click
     bool zoomDragging_ = false;
+    bool userSized_ = false; // the user set the width: the picture fits the names instead
     double zoomStartY_ = 0;
     double zoomEndY_ = 0;
 };

@@ -79,6 +79,9 @@ public:
     // The part of the screen that windows may take, without the task bar and the like; nothing
     // for a run whose windows have a screen of their own (the batch modes).
     virtual std::optional<QRect> availableScreenArea() { return std::nullopt; }
+    // The program's own memory between runs, apart from the preferences: the files opened last
+    // and where the windows stood. Nothing for a run that keeps none (the batch modes).
+    virtual SettingsStore *appState() { return nullptr; }
 };
 
 // Keeps the hourglass up for the rest of a command, whichever way it ends.

@@ -1,6 +1,8 @@
 #include "plotwindow.h"
 
 #include "foldviews.h"
+#include "platform.h"
+#include "windowplaces.h"
 
 #include "model/numberformat.h"
 
@@ -19,6 +21,8 @@ PlotWindow::PlotWindow(FoldViews &views, const QString &bitmapItem, QWidget *par
     Picture2 = new SurfaceView(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setMouseTracking(true);
+    Picture2->setFitRule(
+        [this](QSize size) { return pictureFit(size, designWidth_, designHeight_); });
     Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -85,7 +89,8 @@ void PlotWindow::showVertexTag(QLabel *tag, double x, double y)
     tag->setText(tr("Vertex = ") + formatPattern(project_.fold.vertex.leadingNumber(), u"##0"));
     tag->adjustSize();
     tag->resize(tag->width() + int(200 / kTwipsPerPixel), tag->height());
-    tag->move(int(x / kTwipsPerPixel) - tag->width() / 2, int((y + 200) / kTwipsPerPixel));
+    const QPoint at = Picture2->toWidget(x, y + 200);
+    tag->move(at.x() - tag->width() / 2, at.y());
     tag->show();
     tag->raise();
 }
@@ -107,6 +112,7 @@ void PlotWindow::takeOverlayOff()
 
 void PlotWindow::closeEvent(QCloseEvent *event)
 {
+    rememberPlace();
     open_ = false;
     event->accept();
     views_.setBitmapItem(bitmapItem_, false);
@@ -116,14 +122,32 @@ void PlotWindow::showAt(double width, double height)
 {
     if (!open_) {
         const QSize size(int(width / kTwipsPerPixel), int(height / kTwipsPerPixel));
+        // Down to half its size, where the text is still there to read.
+        setMinimumSize(size.width() / 2, std::min(size.height() / 2, 3600 / kTwipsPerPixel));
         placing_ = true;
-        setGeometry(views_.placeFor(this, size));
+        const std::optional<QRect> remembered =
+            openedBefore_ ? std::nullopt
+                          : rememberedPlace(views_.platform().appState(), objectName());
+        setGeometry(remembered ? views_.restoredPlace(*remembered) : views_.placeFor(this, size));
+        openedBefore_ = true;
         open_ = true;
         views_.setBitmapItem(bitmapItem_, true);
     }
     show();
     raise();
     placing_ = false;
+}
+
+void PlotWindow::setDesign(double width, double height)
+{
+    designWidth_ = width;
+    designHeight_ = height;
+}
+
+void PlotWindow::rememberPlace()
+{
+    if (open_ && !isMinimized())
+        strativa::rememberPlace(views_.platform().appState(), objectName(), geometry());
 }
 
 void PlotWindow::bringToFront()
@@ -189,6 +213,9 @@ QImage PlotWindow::shownImage() const
 {
     QImage image = Picture2->surface().image().copy();
     QPainter painter(&image);
+    // The labels are widgets of the window's size; the picture may have more pixels.
+    const double ratio = double(image.width()) / std::max(1, Picture2->width());
+    painter.scale(ratio, ratio);
     for (QLabel *label : Picture2->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
         if (label->isVisible())
             label->render(&painter, label->pos());

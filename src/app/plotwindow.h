@@ -60,6 +60,8 @@ public:
     // Puts the window in front of the others and gives it the keyboard, as choosing a window
     // that is already open does.
     void bringToFront();
+    // Keeps the window's place and size for the next run.
+    void rememberPlace();
     // Draws the overlay now on the plot once more, which takes it off.
     void takeOverlayOff();
     const DrawnOverlay &overlay() const { return overlay_; }
@@ -67,10 +69,14 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Shows the window with its size (in twips) and marks it open. A window that opens takes
-    // its place beside the main window and the plot windows open already; one that is open
-    // stays where the user put it.
+    // Shows the window with its size (in twips) and marks it open. A window that opens for the
+    // first time in a run comes back where the user left it in the last run; otherwise one
+    // that opens takes its place beside the main window and the plot windows open already, and
+    // one that is open stays where the user put it.
     void showAt(double width, double height);
+    // The size of the picture, in twips, that the plot is laid out for: a larger or smaller
+    // window scales the picture to it, keeping its proportions.
+    void setDesign(double width, double height);
     QLabel *makeLabel(QWidget *parent, const QString &name, bool framed);
     // A label placed with its left edge at x twips in the strip, sized to its text, and at
     // least widthTwips wide when that is given.
@@ -94,6 +100,9 @@ protected:
 private:
     QString bitmapItem_;
     bool open_ = false;
+    bool openedBefore_ = false; // in this run
+    double designWidth_ = 6000;
+    double designHeight_ = 6000;
     DrawnOverlay overlay_;
 };
 

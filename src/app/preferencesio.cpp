@@ -12,20 +12,21 @@
 
 namespace strativa {
 
-namespace {
+QtSettingsStore::QtSettingsStore(const QString &fileName, const QString &group)
+    : settings_(fileName, QSettings::IniFormat), group_(group)
+{}
 
-const QString kGroup = QStringLiteral("Startup");
-
-QString keyInGroup(const QString &key)
+QString QtSettingsStore::keyInGroup(const QString &key) const
 {
-    return kGroup + u'/' + key;
+    return group_.isEmpty() ? key : group_ + u'/' + key;
 }
 
-} // namespace
-
-QtSettingsStore::QtSettingsStore(const QString &fileName)
-    : settings_(fileName, QSettings::IniFormat)
-{}
+QString QtSettingsStore::stateFileName()
+{
+    const QString app = QString::fromUtf8(kAppName);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + app +
+           QStringLiteral("/State.conf");
+}
 
 QString QtSettingsStore::userFileName()
 {

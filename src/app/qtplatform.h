@@ -29,6 +29,7 @@ public:
     std::optional<HelpSearchPlaces> helpSearchPlaces() override;
     // The primary screen's available area.
     std::optional<QRect> availableScreenArea() override;
+    SettingsStore *appState() override { return &state_; }
 
     // Whether a person answers the dialogs. On a windowing platform that nobody looks at
     // (off-screen, minimal) nobody does, and every dialog answers at once as if cancelled,
@@ -49,6 +50,7 @@ private:
     bool attended_ = !nobodyLooks();
     QString lastFolder_; // of the last file chosen in a file dialog, in this run
     QtSettingsStore settings_;
+    QtSettingsStore state_{QtSettingsStore::stateFileName(), QString()};
 };
 
 } // namespace strativa

@@ -157,6 +157,7 @@ void stereonetform::setOptions(const StereonetOptions &options)
 void stereonetform::Form_Load()
 {
     dragging_ = false;
+    setDesign(7020, 9050);
     showAt(7020, 9750);
     for (QLabel *label : {Label1, Label2, Label3, Label4, Label5})
         label->hide();
@@ -164,7 +165,8 @@ void stereonetform::Form_Load()
 
 void stereonetform::resizeEvent(QResizeEvent *)
 {
-    const int plotHeight = std::min(height(), int(9050 / kTwipsPerPixel));
+    // The strip keeps its height; the plot takes the rest.
+    const int plotHeight = std::max(0, height() - (9750 / kTwipsPerPixel - 9050 / kTwipsPerPixel));
     Picture2->setGeometry(0, 0, width(), plotHeight);
     Picture1->setGeometry(0, plotHeight, width(), height() - plotHeight);
     if (isOpen() && !placing_)
@@ -176,6 +178,7 @@ void stereonetform::drawStereonetPlot()
     const BusyPointer busy(views_.platform());
     if (!isOpen())
         Form_Load();
+    Picture2->refit();
     ImageSurface &surface = Picture2->surface();
     setOverlay(drawOn(surface));
     frame_ = stereonetFrame(surface, options_);

@@ -6,20 +6,20 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
+
 namespace strativa {
 
-namespace {
-
-double twipsX(const QMouseEvent *event)
+double pictureFit(QSize pixels, double designWidth, double designHeight)
 {
-    return event->position().x() * kTwipsPerPixel;
+    // A floor only against a window made all but closed; the windows keep a minimum size at
+    // which the whole picture still fits, smaller but not cut.
+    constexpr double kSmallest = 0.25;
+    const double fit = std::min(pixels.width() * kTwipsPerPixel / designWidth,
+                                pixels.height() * kTwipsPerPixel / designHeight);
+    return std::max(kSmallest, fit);
 }
-double twipsY(const QMouseEvent *event)
-{
-    return event->position().y() * kTwipsPerPixel;
-}
-
-} // namespace
 
 SurfaceView::SurfaceView(QWidget *parent) : QWidget(parent)
 {
@@ -27,40 +27,73 @@ SurfaceView::SurfaceView(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QPointF SurfaceView::toTwips(const QPointF &position) const
+{
+    return position * (kTwipsPerPixel / fit_);
+}
+
+QPoint SurfaceView::toWidget(double x, double y) const
+{
+    return QPoint(int(std::lround(x / kTwipsPerPixel * fit_)),
+                  int(std::lround(y / kTwipsPerPixel * fit_)));
+}
+
+bool SurfaceView::refit()
+{
+    // The image has the screen's pixels: on a screen at 200 % a widget pixel is two of them.
+    const double ratio = devicePixelRatioF();
+    const double fit = fitFor(size());
+    const QSize pixels(int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
+    if (surface_.pixelSize() == pixels && fit == fit_ && surface_.scale() == fit * ratio)
+        return false;
+    fit_ = fit;
+    surface_.setScale(fit * ratio);
+    surface_.resize(pixels);
+    return true;
+}
+
 void SurfaceView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), surface_.image(), event->rect());
+    const QImage &image = surface_.image();
+    const QRect target = event->rect();
+    // Source and target in their own pixels: one image pixel to each pixel of the screen.
+    const double ratio = double(image.width()) / std::max(1, width());
+    painter.drawImage(QRectF(target), image,
+                      QRectF(target.x() * ratio, target.y() * ratio, target.width() * ratio,
+                             target.height() * ratio));
 }
 
 void SurfaceView::resizeEvent(QResizeEvent *)
 {
-    if (surface_.pixelSize() != size()) {
-        surface_.resize(size());
+    if (refit())
         emit resized();
-    }
 }
 
 void SurfaceView::mousePressEvent(QMouseEvent *event)
 {
-    emit mouseDown(event->button(), twipsX(event), twipsY(event));
+    const QPointF at = toTwips(event->position());
+    emit mouseDown(event->button(), at.x(), at.y());
 }
 
 void SurfaceView::mouseMoveEvent(QMouseEvent *event)
 {
-    emit mouseMove(event->buttons(), twipsX(event), twipsY(event));
+    const QPointF at = toTwips(event->position());
+    emit mouseMove(event->buttons(), at.x(), at.y());
 }
 
 void SurfaceView::mouseReleaseEvent(QMouseEvent *event)
 {
-    emit mouseUp(event->button(), twipsX(event), twipsY(event));
+    const QPointF at = toTwips(event->position());
+    emit mouseUp(event->button(), at.x(), at.y());
 }
 
 void SurfaceView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // Only the left button makes a double click on a plot; the right one drags and pops up.
+    const QPointF at = toTwips(event->position());
     if (event->button() == Qt::LeftButton)
-        emit doubleClick(twipsX(event), twipsY(event));
+        emit doubleClick(at.x(), at.y());
 }
 
 void SurfaceView::wheelEvent(QWheelEvent *event)
@@ -72,7 +105,7 @@ void SurfaceView::wheelEvent(QWheelEvent *event)
     const int notches = wheelAngle_ / kNotch;
     wheelAngle_ -= notches * kNotch;
     if (notches != 0)
-        emit wheel(notches, event->modifiers(), event->position().y() * kTwipsPerPixel);
+        emit wheel(notches, event->modifiers(), toTwips(event->position()).y());
     event->accept();
 }
 

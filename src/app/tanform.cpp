@@ -27,6 +27,7 @@ tanform::tanform(FoldViews &views, QWidget *parent)
 void tanform::Form_Load()
 {
     dragging_ = false;
+    setDesign(7020, 9050);
     showAt(7020, 9750);
     for (QLabel *label : {Label2, Label3, Label4, Label5, Label6})
         label->hide();
@@ -34,7 +35,8 @@ void tanform::Form_Load()
 
 void tanform::resizeEvent(QResizeEvent *)
 {
-    const int plotHeight = std::min(height(), int(9050 / kTwipsPerPixel));
+    // The strip keeps its height; the plot takes the rest.
+    const int plotHeight = std::max(0, height() - (9750 / kTwipsPerPixel - 9050 / kTwipsPerPixel));
     Picture2->setGeometry(0, 0, width(), plotHeight);
     Picture1->setGeometry(0, plotHeight, width(), height() - plotHeight);
     if (isOpen() && !placing_)
@@ -46,6 +48,7 @@ void tanform::drawTangentPlot()
     const BusyPointer busy(views_.platform());
     if (!isOpen())
         Form_Load();
+    Picture2->refit();
     ImageSurface &surface = Picture2->surface();
     setOverlay(drawOn(surface));
     frame_ = tangentFrame(surface, project_.display.tangentLimit);

@@ -57,7 +57,21 @@ std::optional<Segment> clipped(Segment s, double left, double top, double right,
     return Segment{s.x0 + from * dx, s.y0 + from * dy, s.x0 + to * dx, s.y0 + to * dy};
 }
 
+bool shownOnDad(const DipDataSet &data, int i, int dadLimit)
+{
+    return data.passesFilter[i] && data.dipShown[i] <= dadLimit;
+}
+
 } // namespace
+
+int dadReadingCount(const Project &project)
+{
+    const auto [begin, end] = readingRange(project.data, project.window);
+    int count = 0;
+    for (int i = begin; i < end; ++i)
+        count += shownOnDad(project.data, i, project.display.dadLimit);
+    return count;
+}
 
 void drawDadPlot(Surface &surface, const Project &project, const DepthAxis &axis,
                  const QString &smoothingCaption, const DadLayout &layout)
@@ -109,7 +123,7 @@ void drawDadPlot(Surface &surface, const Project &project, const DepthAxis &axis
     // Readings of the dip track, with their tadpole tails pointing in the dip direction.
     const auto [begin, end] = readingRange(data, project.window);
     const double r = display.symbolRadius;
-    auto shown = [&](int i) { return data.passesFilter[i] && data.dipShown[i] <= dadLimit; };
+    auto shown = [&](int i) { return shownOnDad(data, i, dadLimit); };
     for (int i = begin; i < end; ++i) {
         if (!shown(i))
             continue;

@@ -36,6 +36,10 @@ struct DadLayout
     double azimuthTrackRight() const { return azimuthZeroX + 180 * twipsPerAzimuthDegree; }
 };
 
+// How many readings the depth display shows: those of the depth window that pass the filter
+// and lie within the display's dip limit.
+int dadReadingCount(const Project &project);
+
 // The depth display: dip and azimuth tracks with their grids, labels and titles, every
 // reading that passes the filter inside the window, the window markers and the notice line.
 // The smoothing caption is printed when it is not empty.

@@ -39,11 +39,6 @@ constexpr double kTwipsPerPixel = 15.0;
 // 96 dots to the inch: 1440 / 96 = 15 twips to the pixel, so a point is 20 twips.
 constexpr int kDotsPerMeter = 3780;
 
-int toPixel(double twips)
-{
-    return int(std::lround(twips / kTwipsPerPixel));
-}
-
 QColor toQColor(Rgb colour)
 {
     return QColor(redOf(colour), greenOf(colour), blueOf(colour));
@@ -76,6 +71,20 @@ void ImageSurface::resize(QSize pixels)
     image_ = blankImage(pixels);
     image_.fill(toQColor(backColor));
     clearVectorState();
+}
+
+int ImageSurface::toPixel(double twips) const
+{
+    return int(std::lround(twips / kTwipsPerPixel * scale_));
+}
+
+void ImageSurface::setScale(double scale)
+{
+    if (scale == scale_)
+        return;
+    endPainting();
+    scale_ = scale;
+    fontKeySize_ = -1; // the font is made again at the new size
 }
 
 QPainter &ImageSurface::painter()
@@ -124,11 +133,11 @@ QByteArray pngBytes(const QImage &image)
 
 double ImageSurface::scaleWidth() const
 {
-    return image_.width() * kTwipsPerPixel;
+    return image_.width() * kTwipsPerPixel / scale_;
 }
 double ImageSurface::scaleHeight() const
 {
-    return image_.height() * kTwipsPerPixel;
+    return image_.height() * kTwipsPerPixel / scale_;
 }
 
 void ImageSurface::preparePen(Rgb colour, bool withBrush)
@@ -140,7 +149,7 @@ void ImageSurface::preparePen(Rgb colour, bool withBrush)
         return;
     penState_ = wanted;
     QPen pen(toQColor(colour));
-    pen.setWidth(drawWidth <= 1 ? 0 : drawWidth);
+    pen.setWidth(drawWidth <= 1 ? 0 : int(std::lround(drawWidth * scale_)));
     pen.setCapStyle(drawWidth <= 1 ? Qt::SquareCap : Qt::FlatCap);
     p.setPen(pen);
     if (brush)
@@ -297,7 +306,7 @@ const QFont &ImageSurface::font()
 {
     if (fontName != fontKeyName_ || fontSize != fontKeySize_ || fontBold != fontKeyBold_) {
         font_ = QFont(fontName);
-        font_.setPointSizeF(fontSize);
+        font_.setPointSizeF(fontSize * scale_);
         font_.setBold(fontBold);
         font_.setStyleHint(QFont::SansSerif);
         fontKeyName_ = fontName;
@@ -323,21 +332,22 @@ void ImageSurface::print(const QString &text)
     penState_.reset();
     p.setPen(toQColor(foreColor));
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.drawText(QPointF(currentX / kTwipsPerPixel, currentY / kTwipsPerPixel + metrics().ascent()),
+    p.drawText(QPointF(currentX / kTwipsPerPixel * scale_,
+                       currentY / kTwipsPerPixel * scale_ + metrics().ascent()),
                text);
     clearVectorState();
     currentX = 0;
-    currentY += metrics().height() * kTwipsPerPixel;
+    currentY += metrics().height() * kTwipsPerPixel / scale_;
 }
 
 double ImageSurface::textWidth(const QString &text)
 {
-    return metrics().horizontalAdvance(text) * kTwipsPerPixel;
+    return metrics().horizontalAdvance(text) * kTwipsPerPixel / scale_;
 }
 
 double ImageSurface::textHeight(const QString &)
 {
-    return metrics().height() * kTwipsPerPixel;
+    return metrics().height() * kTwipsPerPixel / scale_;
 }
 
 } // namespace strativa

@@ -27,6 +27,11 @@ public:
     // A new blank image of this size; what was drawn is gone.
     void resize(QSize pixels);
     QSize pixelSize() const { return image_.size(); }
+    // Image pixels to a pixel of the design, 1 by default: a window larger than the plot's
+    // design, or a screen of more pixels to the inch, draws the same picture with more pixels,
+    // text and symbols included, so that it stays sharp. Takes effect for what is drawn next.
+    void setScale(double scale);
+    double scale() const { return scale_; }
     Rgb backColor = rgb(255, 255, 255);
 
     // The image as drawn so far.
@@ -76,8 +81,10 @@ private:
     const QFont &font();
     const QFontMetricsF &metrics();
     const Stamp &stamp(int radius, Rgb outline);
+    int toPixel(double twips) const;
 
     QImage image_;
+    double scale_ = 1;
     std::unique_ptr<QPainter> painter_;
     std::optional<PenState> penState_;
     QFont font_;

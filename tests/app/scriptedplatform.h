@@ -49,6 +49,10 @@ public:
         HelpSearchPlaces{QStringLiteral(STRATIVA_HELP_FOLDER), QString()};
     // The part of the screen left to windows; by default the whole screen the window is given.
     std::optional<QRect> screenArea;
+    // The program's memory of recent files and window places, kept only when a test asks for
+    // it, so that the other tests start as a first run does.
+    MemorySettingsStore appStore;
+    bool keepsAppState = false;
 
     std::optional<QString> openFileName(const FileDialogRequest &request) override
     {
@@ -100,6 +104,7 @@ public:
     SettingsStore &settings() override { return store; }
     std::optional<HelpSearchPlaces> helpSearchPlaces() override { return helpPlaces; }
     std::optional<QRect> availableScreenArea() override { return screenArea; }
+    SettingsStore *appState() override { return keepsAppState ? &appStore : nullptr; }
 
 private:
     template <typename T> static T next(std::deque<T> &queue, const char *what)

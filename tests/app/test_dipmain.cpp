@@ -110,7 +110,7 @@ TEST_F(DipmainTest, MenusCarryTheirCaptionsInOrder)
     EXPECT_EQ(file,
               (QStringList{"&New Project", "&Open Project...", "&Import Dips...", "&Save Project",
                            "Sa&ve Project As...", "Save &Bitmap", "Save as SV&G", "E&xport Data",
-                           "&Print", "Print Previe&w...", "-", "&Exit"}));
+                           "&Print", "Print Previe&w...", "-", "Recent &Files", "-", "&Exit"}));
     EXPECT_EQ(item("mnu10t")->text(), QStringLiteral("10 degrees"));
     EXPECT_EQ(item("mnuLTPlunge")->text(), QStringLiteral("&Define L, Plunge and Vertex"));
 }

@@ -74,3 +74,21 @@ TEST(ImageSurface, TextMetricsFollowTheFont)
     surface.fontSize = 16;
     EXPECT_GT(surface.textHeight(QStringLiteral("00000")), 1.8 * height);
 }
+
+TEST(ImageSurfaceScale, DrawsTheSamePictureWithMorePixels)
+{
+    // At twice the scale a line lands twice as far from the corner, the picture's extent in
+    // twips is that of the design, and text measures the same in twips.
+    ImageSurface design(QSize(200, 100));
+    ImageSurface doubled(QSize(400, 200));
+    doubled.setScale(2);
+    EXPECT_DOUBLE_EQ(doubled.scaleWidth(), design.scaleWidth());
+    EXPECT_DOUBLE_EQ(doubled.scaleHeight(), design.scaleHeight());
+    EXPECT_NEAR(doubled.textWidth(QStringLiteral("Azimuth")),
+                design.textWidth(QStringLiteral("Azimuth")), 30);
+    for (ImageSurface *surface : {&design, &doubled})
+        surface->line(300, 600, 1500, 600, rgb(255, 0, 0));
+    EXPECT_EQ(design.image().pixel(60, 40), qRgb(255, 0, 0));
+    EXPECT_EQ(doubled.image().pixel(120, 80), qRgb(255, 0, 0));
+    EXPECT_EQ(doubled.image().pixel(60, 40), qRgb(255, 255, 255));
+}
