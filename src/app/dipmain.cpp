@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QUndoStack>
 #include <QWindow>
 
 namespace strativa {
@@ -96,6 +97,8 @@ Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget
     project_.loaded = false;
 
     foldViews_ = new FoldViews(project_, platform_, axis_, zoom_, screenSize_, this);
+    undoStack_ = new QUndoStack(this);
+    committed_ = captureProjectState(project_);
     buildPanels();
     buildMenus();
     buildToolbar();
@@ -106,6 +109,8 @@ Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget
     connect(foldViews_, &FoldViews::dipLimitsRequested, this, &Dipmain::mnulimits_Click);
     connect(foldViews_, &FoldViews::zoomDragged, this, &Dipmain::finishZoomDrag);
     connect(foldViews_, &FoldViews::projectModified, this, &Dipmain::updateCaption);
+    connect(foldViews_, &FoldViews::changeCommitted, this,
+            [this](const QString &step) { commitChange(step); });
     updateCaption();
 
     setMinimumHeight(kMinimumHeight);
@@ -184,6 +189,15 @@ void Dipmain::buildMenus()
     addItem(file, "mnupreview", tr("Print Previe&w..."), &Dipmain::mnupreview_Click);
     file->addSeparator();
     addItem(file, "mnuexit", tr("&Exit"), &Dipmain::mnuexit_Click);
+
+    // Undo and Redo name the step they take back or do again: "&Undo Data Filter".
+    QMenu *edit = topMenu("mnuedit", tr("&Edit"));
+    QAction *undo = undoStack_->createUndoAction(this, tr("&Undo"));
+    undo->setObjectName(QStringLiteral("mnuundo"));
+    edit->addAction(undo);
+    QAction *redo = undoStack_->createRedoAction(this, tr("&Redo"));
+    redo->setObjectName(QStringLiteral("mnuredo"));
+    edit->addAction(redo);
 
     QMenu *view = topMenu("mnuoptions", tr("&View"));
     addItem(view, "mnuwellinfo", tr("Well &Information"), &Dipmain::mnuwellinfo_Click);
@@ -273,6 +287,8 @@ void Dipmain::buildMenus()
         {"mnuunzoom", QKeySequence::ZoomOut},
         {"mnufull", QKeySequence(Qt::Key_Home)},
         {"mnucontents", QKeySequence::HelpContents},
+        {"mnuundo", QKeySequence::Undo},
+        {"mnuredo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
     };
     for (const auto &shortcut : shortcuts)
         item(QString::fromLatin1(shortcut.name))->setShortcut(shortcut.keys);

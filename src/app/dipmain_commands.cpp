@@ -142,6 +142,7 @@ void Dipmain::mnuplottops_Click()
     item(QStringLiteral("mnuplottops"))->setChecked(project_.display.showHorizons);
     if (project_.loaded)
         redrawViews();
+    commitChange(tr("Show Horizons"));
 }
 
 void Dipmain::mnutadpoles_Click()
@@ -154,6 +155,7 @@ void Dipmain::mnutadpoles_Click()
         applyScroll(false);
         drawDepthDisplay();
     }
+    commitChange(tr("Show Tadpoles"));
 }
 
 void Dipmain::mnusym_Click(int type)
@@ -162,6 +164,7 @@ void Dipmain::mnusym_Click(int type)
     applySettingsToMenus();
     if (project_.loaded)
         redrawViews();
+    commitChange(tr("Symbol Type"));
 }
 
 void Dipmain::mnuncolor_Click(int count)
@@ -173,6 +176,7 @@ void Dipmain::mnuncolor_Click(int count)
         replotAll();
     }
     applySettingsToMenus();
+    commitChange(tr("Number of Colors"));
 }
 
 void Dipmain::mnutwidth_Click(int width)
@@ -180,9 +184,9 @@ void Dipmain::mnutwidth_Click(int width)
     // The curves come off with the old width and go on with the new one: the plots that show
     // them are drawn again.
     project_.display.curveWidth = width;
-    markProjectChanged();
     applySettingsToMenus();
     foldViews_->redrawFoldPlots();
+    commitChange(tr("Curve Width"));
 }
 
 void Dipmain::mnutanlimit_Click(int limit)
@@ -191,6 +195,7 @@ void Dipmain::mnutanlimit_Click(int limit)
     if (project_.loaded)
         foldViews_->mnutangent_Click();
     applySettingsToMenus();
+    commitChange(tr("Limit of Tangent Plot"));
 }
 
 void Dipmain::mnubins_Click(int count)
@@ -198,6 +203,7 @@ void Dipmain::mnubins_Click(int count)
     project_.display.binCount = double(count);
     foldViews_->redrawHistogram();
     applySettingsToMenus();
+    commitChange(tr("Histogram Bins"));
 }
 
 LIMITSFORM *Dipmain::limitsForm()
@@ -205,6 +211,7 @@ LIMITSFORM *Dipmain::limitsForm()
     if (!limitsForm_) {
         limitsForm_ = new LIMITSFORM(project_.display, this);
         connect(limitsForm_, &LIMITSFORM::limitsChanged, this, [this] {
+            commitChange(tr("Dip Limits"));
             // The new limits change the scales of the plots, not the depth axis.
             if (project_.data.empty())
                 return;
@@ -232,7 +239,7 @@ filtersform *Dipmain::filtersForm()
                 (void)smoothData(project_.data, project_.smoothing);
             if (project_.loaded)
                 replotAll();
-            markProjectChanged();
+            commitChange(tr("Data Filter"));
         });
     }
     return filtersForm_;
@@ -251,6 +258,8 @@ SmoothDialog *Dipmain::smoothDialog()
         connect(smoothDialog_, &QDialog::accepted, this, [this] {
             if (project_.smoothingOn)
                 smoothAndReplot();
+            // The project file keeps no smoothing: the title's '*' stays as it is.
+            commitChange(tr("Smoothing Parameters"), std::nullopt, false);
         });
     }
     return smoothDialog_;
@@ -280,6 +289,8 @@ void Dipmain::Option1_Click(int index)
         unsmoothData(project_.data);
         replotAll();
     }
+    commitChange(project_.smoothingOn ? tr("Smoothing On") : tr("Smoothing Off"), std::nullopt,
+                 false);
     picture3_->setFocus();
 }
 

@@ -151,7 +151,7 @@ void FoldViews::redrawHistogram()
 void FoldViews::mnucurves_Click()
 {
     project_.display.showCurves = !project_.display.showCurves;
-    markChanged();
+    markChanged(tr("Show Fold Curves"));
     // Both plots are drawn anew: the curve, its read-out and the caption rows below it all
     // change places.
     redrawFoldPlots();
@@ -207,7 +207,7 @@ bool FoldViews::applyFoldModel()
     return true;
 }
 
-void FoldViews::setFoldModel(const FoldModel &model)
+void FoldViews::setFoldModel(const FoldModel &model, const QString &step)
 {
     const bool curves = project_.display.showCurves;
     if (curves && dvaOpen()) {
@@ -222,13 +222,14 @@ void FoldViews::setFoldModel(const FoldModel &model)
     }
     if (curves && tangentOpen())
         tangent_->redrawCurves();
-    markChanged();
+    markChanged(step);
 }
 
-void FoldViews::markChanged()
+void FoldViews::markChanged(const QString &step)
 {
     project_.projectChanged = true;
     emit projectModified();
+    emit changeCommitted(step);
 }
 
 CurveTemplate FoldViews::curveTemplate() const
@@ -276,7 +277,8 @@ void FoldViews::openDipLimits()
 
 void FoldViews::foldDraggedOn(PlotWindow *source)
 {
-    markChanged();
+    // The whole drag is one step: the model at the press to the model at the release.
+    markChanged(tr("Fold Curve Drag"));
     emit foldChanged();
     if (source == dva_ && tangentOpen())
         tangent_->redrawCurves();
