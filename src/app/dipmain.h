@@ -308,7 +308,7 @@ private:
 
     DepthZoom zoom_;
     QUndoStack *undoStack_ = nullptr;
-    ProjectState committed_; // the project as the last step, load, Undo or Redo left it
+    ProjectState committed_;    // the project as the last step, load, Undo or Redo left it
     bool zoomDragging_ = false; // a zoom press landed in the tracks
     double zoomAnchorY_ = 0;
     double zoomCurrentY_ = 0;

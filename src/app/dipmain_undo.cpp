@@ -16,10 +16,9 @@ class Dipmain::ProjectStep : public QUndoCommand
 public:
     ProjectStep(Dipmain &window, const QString &text, ProjectState before, ProjectState after,
                 bool withView, bool marksChanged)
-        : QUndoCommand(text), window_(window), before_(std::move(before)),
-          after_(std::move(after)), withView_(withView), marksChanged_(marksChanged)
-    {
-    }
+        : QUndoCommand(text), window_(window), before_(std::move(before)), after_(std::move(after)),
+          withView_(withView), marksChanged_(marksChanged)
+    {}
 
     // The stack moves its index once the step has been applied: whether the project is then
     // at its saved state is worked out from the index the step leads to.
@@ -63,9 +62,9 @@ void Dipmain::commitChange(const QString &text, const std::optional<View> &viewB
         before.window = viewBefore->window;
         before.shownInterpretationName = viewBefore->shownInterpretationName;
     }
-    const bool viewMoved = viewBefore && (before.window != after.window ||
-                                          before.shownInterpretationName !=
-                                              after.shownInterpretationName);
+    const bool viewMoved =
+        viewBefore && (before.window != after.window ||
+                       before.shownInterpretationName != after.shownInterpretationName);
     if (sameInterpretation(before, after) && !viewMoved)
         return;
     if (marksChanged)

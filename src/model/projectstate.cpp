@@ -4,10 +4,17 @@ namespace strativa {
 
 ProjectState captureProjectState(const Project &project)
 {
-    return {project.well,      project.horizons, project.interpretations,
-            project.fold,      project.zones,    project.display,
-            project.filter,    project.smoothing, project.smoothingOn,
-            project.window,    project.shownInterpretationName};
+    return {project.well,
+            project.horizons,
+            project.interpretations,
+            project.fold,
+            project.zones,
+            project.display,
+            project.filter,
+            project.smoothing,
+            project.smoothingOn,
+            project.window,
+            project.shownInterpretationName};
 }
 
 bool sameInterpretation(const ProjectState &a, const ProjectState &b)

@@ -107,7 +107,10 @@ TEST_F(UndoTest, EveryKindOfChangeIsOneStepThatUndoAndRedoPutBackEverywhere)
              dialog.Text3->setText(QStringLiteral("25"));
              dialog.Command1->click();
          }},
-        {"Fit Fold", [&] { emit window.foldFitDialog()->modelChosen({33.0, 17.0, 5.0}); }},
+        {"Fit Fold",
+         [&] {
+             emit window.foldFitDialog()->modelChosen({33.0, 17.0, 5.0});
+         }},
         {"Show Fold Curves", [&] { item("mnucurves")->trigger(); }},
         {"Data Filter",
          [&] {
