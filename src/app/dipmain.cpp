@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QUndoStack>
 #include <QWindow>
 
 namespace strativa {
@@ -101,6 +102,8 @@ Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget
     project_.loaded = false;
 
     foldViews_ = new FoldViews(project_, platform_, axis_, zoom_, screenSize_, this);
+    undoStack_ = new QUndoStack(this);
+    committed_ = captureProjectState(project_);
     buildPanels();
     buildMenus();
     buildToolbar();
@@ -115,6 +118,8 @@ Dipmain::Dipmain(Project &project, Platform &platform, QSize screenSize, QWidget
     connect(foldViews_, &FoldViews::dipLimitsRequested, this, &Dipmain::mnulimits_Click);
     connect(foldViews_, &FoldViews::zoomDragged, this, &Dipmain::finishZoomDrag);
     connect(foldViews_, &FoldViews::projectModified, this, &Dipmain::updateCaption);
+    connect(foldViews_, &FoldViews::changeCommitted, this,
+            [this](const QString &step) { commitChange(step); });
     updateCaption();
 
     setMinimumHeight(kMinimumHeight);
@@ -209,6 +214,15 @@ void Dipmain::buildMenus()
     file->addSeparator();
     addItem(file, "mnuexit", tr("&Exit"), &Dipmain::mnuexit_Click);
 
+    // Undo and Redo name the step they take back or do again: "&Undo Data Filter".
+    QMenu *edit = topMenu("mnuedit", tr("&Edit"));
+    QAction *undo = undoStack_->createUndoAction(this, tr("&Undo"));
+    undo->setObjectName(QStringLiteral("mnuundo"));
+    edit->addAction(undo);
+    QAction *redo = undoStack_->createRedoAction(this, tr("&Redo"));
+    redo->setObjectName(QStringLiteral("mnuredo"));
+    edit->addAction(redo);
+
     QMenu *view = topMenu("mnuoptions", tr("&View"));
     addItem(view, "mnuwellinfo", tr("Well &Information"), &Dipmain::mnuwellinfo_Click);
     addItem(view, "mnutopedit", tr("Define &Horizons"), &Dipmain::mnutopedit_Click);
@@ -299,6 +313,8 @@ void Dipmain::buildMenus()
         {"mnuunzoom", QKeySequence::ZoomOut},
         {"mnufull", QKeySequence(Qt::Key_Home)},
         {"mnucontents", QKeySequence::HelpContents},
+        {"mnuundo", QKeySequence::Undo},
+        {"mnuredo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
     };
     for (const auto &shortcut : shortcuts)
         item(QString::fromLatin1(shortcut.name))->setShortcut(shortcut.keys);

@@ -3,6 +3,7 @@
 #include "depthzoom.h"
 #include "recentfiles.h"
 
+#include "model/projectstate.h"
 #include "plots/depthaxis.h"
 
 #include <QImage>
@@ -20,6 +21,7 @@ class QMenu;
 class QRadioButton;
 class QScrollBar;
 class QTimer;
+class QUndoStack;
 
 namespace strativa {
 
@@ -211,6 +213,24 @@ public:
     bool openRecent(const QString &path);
     // Reopen Last File: the first file of the list.
     void mnureopen_Click();
+    // The Edit menu's history. Every command that changes the interpretation (the fold model,
+    // the filter, smoothing, limits and view options, colour zones, horizons, well information,
+    // the interpretations) calls commitChange once it has put its change into the project,
+    // with the name the Edit menu gives the step ("Undo Data Filter"): the project as it was
+    // at the previous step and as it is now become one step. A change that takes many events
+    // (a drag) commits once, at its end. A command that also moves the depth window passes
+    // the view it found, so that Undo goes back there too. Undo and Redo put a state back
+    // through the path a load uses, so every window and open dialog follows. A call that
+    // changed nothing records nothing. marksChanged false keeps the title's '*' as it is,
+    // for steps the project file does not keep (smoothing) or that are not edits (Retrieve).
+    struct View
+    {
+        DepthWindow window;
+        QString shownInterpretationName;
+    };
+    void commitChange(const QString &text, const std::optional<View> &viewBefore = std::nullopt,
+                      bool marksChanged = true);
+    QUndoStack &undoStack() { return *undoStack_; }
 
     // The choices of the histogram-bins menu.
     static constexpr int kBinChoices[] = {1, 2, 3, 4, 6, 8, 9, 12, 18};
@@ -261,6 +281,13 @@ private:
     // changed and every display drawn for the new readings.
     void finishLoad();
     void markProjectChanged();
+    // The history starts again with the project now in memory (New, Open, Import).
+    void clearHistory();
+    // Undo and Redo: puts state into force and shows it everywhere; clean when it is the state
+    // last saved.
+    class ProjectStep;
+    void applyStep(const ProjectState &state, bool withView, bool marksChanged, bool clean);
+    View currentView() const;
     // The pages to print, chosen in the print dialog, and today's date for their header;
     // nothing when there is no project, the dialog was closed or no page was chosen.
     std::optional<PrintJob> choosePrintJob();
@@ -345,6 +372,8 @@ private:
     bool cancelled_ = false; // the save that the save prompt ran was cancelled or failed
 
     DepthZoom zoom_;
+    QUndoStack *undoStack_ = nullptr;
+    ProjectState committed_;    // the project as the last step, load, Undo or Redo left it
     bool zoomDragging_ = false; // a zoom press landed in the tracks
     double zoomAnchorY_ = 0;
     double zoomCurrentY_ = 0;

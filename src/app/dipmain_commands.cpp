@@ -185,6 +185,7 @@ void Dipmain::mnuplottops_Click()
     item(QStringLiteral("mnuplottops"))->setChecked(project_.display.showHorizons);
     if (project_.loaded)
         redrawViews();
+    commitChange(tr("Show Horizons"));
 }
 
 void Dipmain::mnutadpoles_Click()
@@ -197,6 +198,7 @@ void Dipmain::mnutadpoles_Click()
         applyScroll(false);
         drawDepthDisplay();
     }
+    commitChange(tr("Show Tadpoles"));
 }
 
 void Dipmain::mnusym_Click(int type)
@@ -205,6 +207,7 @@ void Dipmain::mnusym_Click(int type)
     applySettingsToMenus();
     if (project_.loaded)
         redrawViews();
+    commitChange(tr("Symbol Type"));
 }
 
 void Dipmain::mnuncolor_Click(int count)
@@ -216,6 +219,7 @@ void Dipmain::mnuncolor_Click(int count)
         replotAll();
     }
     applySettingsToMenus();
+    commitChange(tr("Number of Colors"));
 }
 
 void Dipmain::mnutwidth_Click(int width)
@@ -223,9 +227,9 @@ void Dipmain::mnutwidth_Click(int width)
     // The curves come off with the old width and go on with the new one: the plots that show
     // them are drawn again.
     project_.display.curveWidth = width;
-    markProjectChanged();
     applySettingsToMenus();
     foldViews_->redrawFoldPlots();
+    commitChange(tr("Curve Width"));
 }
 
 void Dipmain::mnutanlimit_Click(int limit)
@@ -234,6 +238,7 @@ void Dipmain::mnutanlimit_Click(int limit)
     if (project_.loaded)
         foldViews_->mnutangent_Click();
     applySettingsToMenus();
+    commitChange(tr("Limit of Tangent Plot"));
 }
 
 void Dipmain::mnubins_Click(int count)
@@ -241,6 +246,7 @@ void Dipmain::mnubins_Click(int count)
     project_.display.binCount = double(count);
     foldViews_->redrawHistogram();
     applySettingsToMenus();
+    commitChange(tr("Histogram Bins"));
 }
 
 LIMITSFORM *Dipmain::limitsForm()
@@ -248,6 +254,7 @@ LIMITSFORM *Dipmain::limitsForm()
     if (!limitsForm_) {
         limitsForm_ = new LIMITSFORM(project_.display, this);
         connect(limitsForm_, &LIMITSFORM::limitsChanged, this, [this] {
+            commitChange(tr("Dip Limits"));
             // The new limits change the scales of the plots, not the depth axis.
             if (project_.data.empty())
                 return;
@@ -275,7 +282,7 @@ filtersform *Dipmain::filtersForm()
                 (void)smoothData(project_.data, project_.smoothing);
             if (project_.loaded)
                 replotAll();
-            markProjectChanged();
+            commitChange(tr("Data Filter"));
         });
     }
     return filtersForm_;
@@ -294,6 +301,8 @@ SmoothDialog *Dipmain::smoothDialog()
         connect(smoothDialog_, &QDialog::accepted, this, [this] {
             if (project_.smoothingOn)
                 smoothAndReplot();
+            // The project file keeps no smoothing: the title's '*' stays as it is.
+            commitChange(tr("Smoothing Parameters"), std::nullopt, false);
         });
     }
     return smoothDialog_;
@@ -323,6 +332,8 @@ void Dipmain::Option1_Click(int index)
         unsmoothData(project_.data);
         replotAll();
     }
+    commitChange(project_.smoothingOn ? tr("Smoothing On") : tr("Smoothing Off"), std::nullopt,
+                 false);
     picture3_->setFocus();
 }
 

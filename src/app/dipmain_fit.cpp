@@ -18,8 +18,9 @@ FoldFitDialog *Dipmain::foldFitDialog()
 {
     if (!foldFitDialog_) {
         foldFitDialog_ = new FoldFitDialog(this);
-        connect(foldFitDialog_, &FoldFitDialog::modelChosen, this,
-                [this](const FoldModel &model) { foldViews_->setFoldModel(model); });
+        connect(foldFitDialog_, &FoldFitDialog::modelChosen, this, [this](const FoldModel &model) {
+            foldViews_->setFoldModel(model, tr("Fit Fold"));
+        });
         foldViews_->watchFitDialog(foldFitDialog_);
     }
     return foldFitDialog_;

@@ -37,7 +37,7 @@ void Dipmain::mnutopedit_Click()
 
 void Dipmain::horizonsAccepted()
 {
-    markProjectChanged();
+    commitChange(tr("Horizons"));
     if (project_.display.showHorizons)
         redrawViews();
 }
@@ -70,7 +70,7 @@ void Dipmain::horizonSaveRequested()
     // Save File commits the grid as OK does, so that the project and the file written from it
     // hold the same horizons; the project has then changed as after OK.
     if (form5_->commitGrid()) {
-        markProjectChanged();
+        commitChange(tr("Horizons"));
         if (project_.display.showHorizons)
             redrawViews();
     }

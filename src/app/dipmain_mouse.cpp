@@ -181,6 +181,7 @@ void Dipmain::changeZoneColour(double y)
     if (const std::optional<Rgb> colour = platform_.chooseColor(zones.zoneColor[zone]))
         zones.zoneColor[zone] = *colour;
     replotAll();
+    commitChange(tr("Zone Color"));
 }
 
 void Dipmain::Picture3_MouseUp(Qt::MouseButton button, double x, double y)
@@ -214,6 +215,8 @@ void Dipmain::Picture3_MouseUp(Qt::MouseButton button, double x, double y)
         if (boundaryDragged_) {
             boundaryDragged_ = false;
             replotAll();
+            // The whole drag of a boundary is one step.
+            commitChange(tr("Move Zone Boundary"));
         }
     } catch (const std::exception &) {
     }

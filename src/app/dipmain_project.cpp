@@ -25,6 +25,7 @@
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTimer>
+#include <QUndoStack>
 #include <QUrl>
 
 namespace strativa {
@@ -215,6 +216,8 @@ void Dipmain::finishLoad()
     project_.loaded = true;
     updateCaption();
     refreshProjectDialogs();
+    // Undo does not reach back into the well shown before.
+    clearHistory();
 }
 
 void Dipmain::refreshProjectDialogs()
@@ -282,6 +285,8 @@ bool Dipmain::writeProject()
         return false;
     }
     project_.projectChanged = false;
+    // Undo back to this state takes the '*' off the title again.
+    undoStack_->setClean();
     updateCaption();
     noteRecent(path);
     return true;
@@ -347,8 +352,10 @@ void Dipmain::mnuinterp_Click()
 
 void Dipmain::interpSaveRequested(const QString &name)
 {
+    const View view = currentView();
     if (saveInterpretation(project_, name)) {
-        markProjectChanged();
+        // Undo takes the name off the displays' heading with the interpretation.
+        commitChange(tr("Save Interpretation"), view);
         // The name heads the displays from now on.
         if (project_.loaded) {
             const BusyPointer busy(platform_);
@@ -376,6 +383,7 @@ void Dipmain::interpRetrieveRequested(int slot)
 {
     if (!interpretationSlotValid(slot))
         return;
+    const View view = currentView();
     retrieveInterpretation(project_, slot);
     applySettingsToMenus();
     applyDataFilter(project_.data, project_.filter);
@@ -387,6 +395,9 @@ void Dipmain::interpRetrieveRequested(int slot)
     // The limits and the filter are the interpretation's now.
     refreshProjectDialogs();
     intform_->hide();
+    // Undo goes back to the settings and the depth window in view before; a retrieve reads
+    // the project rather than edits it, so the title's '*' stays as it is.
+    commitChange(tr("Retrieve Interpretation"), view, false);
 }
 
 void Dipmain::interpDeleteRequested(int slot)
@@ -401,7 +412,7 @@ void Dipmain::interpDeleteRequested(int slot)
         return;
     deleteInterpretation(project_, slot);
     intform_->hide();
-    markProjectChanged();
+    commitChange(tr("Delete Interpretation"));
 }
 
 } // namespace strativa

@@ -13,7 +13,7 @@ Wellinfo *Dipmain::wellInfoForm()
         wellinfo_ = new Wellinfo(project_.well, this);
         connect(wellinfo_, &Wellinfo::horizonsRequested, this, &Dipmain::mnutopedit_Click);
         connect(wellinfo_, &Wellinfo::wellChanged, this, [this] {
-            markProjectChanged();
+            commitChange(tr("Well Information"));
             // Every display heads its picture with the header, not only the depth display.
             if (project_.loaded)
                 drawViews();

@@ -111,9 +111,9 @@ void Dipmain::showZone(int zone)
 void Dipmain::setColorZones(const ColorZones &zones)
 {
     project_.zones = zones;
-    markProjectChanged();
     applySettingsToMenus();
     replotAll();
+    commitChange(tr("Use as Colour Zones"));
 }
 
 void Dipmain::saveZonesAsInterpretations()
@@ -151,8 +151,8 @@ void Dipmain::saveZonesAsInterpretations()
     project_.window = window;
     project_.fold = fold;
     project_.shownInterpretationName = shown;
-    markProjectChanged();
     refreshProjectDialogs();
+    commitChange(tr("Save Zones as Interpretations"));
 }
 
 } // namespace strativa

@@ -199,7 +199,7 @@ void FoldViews::redrawHistogram()
 void FoldViews::mnucurves_Click()
 {
     project_.display.showCurves = !project_.display.showCurves;
-    markChanged();
+    markChanged(tr("Show Fold Curves"));
     // Both plots are drawn anew: the curve, its read-out and the caption rows below it all
     // change places.
     redrawFoldPlots();
@@ -255,7 +255,7 @@ bool FoldViews::applyFoldModel()
     return true;
 }
 
-void FoldViews::setFoldModel(const FoldModel &model)
+void FoldViews::setFoldModel(const FoldModel &model, const QString &step)
 {
     const bool curves = project_.display.showCurves;
     if (curves && dvaOpen()) {
@@ -272,13 +272,14 @@ void FoldViews::setFoldModel(const FoldModel &model)
         tangent_->redrawCurves();
     if (stereonetOpen())
         stereonet_->redrawCurves();
-    markChanged();
+    markChanged(step);
 }
 
-void FoldViews::markChanged()
+void FoldViews::markChanged(const QString &step)
 {
     project_.projectChanged = true;
     emit projectModified();
+    emit changeCommitted(step);
 }
 
 CurveTemplate FoldViews::curveTemplate() const
@@ -326,7 +327,8 @@ void FoldViews::openDipLimits()
 
 void FoldViews::foldDraggedOn(PlotWindow *source)
 {
-    markChanged();
+    // The whole drag is one step: the model at the press to the model at the release.
+    markChanged(tr("Fold Curve Drag"));
     emit foldChanged();
     if (source != tangent_ && tangentOpen())
         tangent_->redrawCurves();

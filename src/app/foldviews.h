@@ -72,8 +72,9 @@ public:
     // keeps the dialog open; otherwise applies the model to every open plot. True when applied.
     bool applyFoldModel();
     // Puts a fold model in force: the old curves come off the open plots and the new ones are
-    // drawn, the views that follow the model catch up, and the project is changed.
-    void setFoldModel(const FoldModel &model);
+    // drawn, the views that follow the model catch up, and the project is changed; step names
+    // the change in the Edit menu.
+    void setFoldModel(const FoldModel &model, const QString &step = tr("Fold Model"));
 
     // The template for the model's plunge and vertex.
     CurveTemplate curveTemplate() const;
@@ -121,6 +122,9 @@ signals:
     void dipLimitsRequested();
     // The project now differs from its file.
     void projectModified();
+    // A change of the model or of the curves is complete (a drag at its release): one step of
+    // the Edit menu's history, named step.
+    void changeCommitted(const QString &step);
     // A drag on the longitudinal and transverse plot chose a depth window (y positions of
     // the main window's depth display).
     void zoomDragged(double topY, double bottomY);
@@ -129,7 +133,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void markChanged();
+    void markChanged(const QString &step);
     QRect screenArea() const;
     // The window system's frame around the main window, which the plot windows get as well.
     QMargins frameMargins() const;

@@ -63,12 +63,16 @@ struct WellInfo
     Loose gl;
     Units units = Units::English;
     LocationType locationType = LocationType::Township;
+
+    bool operator==(const WellInfo &) const = default;
 };
 
 struct Horizon
 {
     Loose name;
     Loose depth;
+
+    bool operator==(const Horizon &) const = default;
 };
 
 struct FoldModel
@@ -76,12 +80,16 @@ struct FoldModel
     Loose longitudinal = 0.0;
     Loose plunge = 10.0;
     Loose vertex = 0.0;
+
+    bool operator==(const FoldModel &) const = default;
 };
 
 struct DepthWindow
 {
     double top = 0;
     double bottom = 0;
+
+    bool operator==(const DepthWindow &) const = default;
 };
 
 // Depth zones that colour the readings: zone k runs from boundary[k] to boundary[k + 1].
@@ -94,6 +102,8 @@ struct ColorZones
         rgb(0, 128, 0),   rgb(0, 255, 0),     rgb(128, 128, 0),   rgb(255, 255, 0),
         rgb(255, 128, 0), rgb(255, 0, 0),     rgb(128, 0, 0),     rgb(255, 0, 128),
         rgb(128, 0, 128), rgb(255, 0, 255),   rgb(192, 192, 192), rgb(128, 128, 128)};
+
+    bool operator==(const ColorZones &) const = default;
 };
 
 struct DisplaySettings
@@ -114,6 +124,8 @@ struct DisplaySettings
     int ldipLimit = 90;
     int tdipLimit = 90;
     Loose binCount = 18.0;
+
+    bool operator==(const DisplaySettings &) const = default;
 };
 
 // Which readings take part: quality classes and inclusive dip and azimuth ranges, kept as the
@@ -125,6 +137,8 @@ struct DataFilter
     enum Bound { MinDip, MaxDip, MinAzimuth, MaxAzimuth, BoundCount };
     std::array<QString, BoundCount> bounds = {QStringLiteral("0"), QStringLiteral("90"),
                                               QStringLiteral("-180"), QStringLiteral("180")};
+
+    bool operator==(const DataFilter &) const = default;
 };
 
 struct SmoothingParams
@@ -132,6 +146,8 @@ struct SmoothingParams
     bool median = true;      // else the mean
     bool depthWindow = true; // else a window of a number of readings
     QString windowLength = QStringLiteral("10");
+
+    bool operator==(const SmoothingParams &) const = default;
 };
 
 // A named snapshot of the analysis state, as saved in the project file. The values are kept
@@ -158,6 +174,8 @@ struct Interpretation
     Loose zoneCount;
     std::array<Loose, kMaxZones> zoneColor;
     std::array<Loose, kMaxZones + 1> boundary; // 1 to zoneCount; 0 is the data's top
+
+    bool operator==(const Interpretation &) const = default;
 };
 
 // Everything the program knows about the open project. One instance lives for the whole run.

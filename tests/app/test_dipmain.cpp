@@ -103,7 +103,7 @@ TEST_F(DipmainTest, MenusCarryTheirCaptionsInOrder)
     QStringList top;
     for (QAction *action : window.menuBar()->actions())
         top << action->text();
-    EXPECT_EQ(top, (QStringList{"&File", "&View", "&Preferences", "&Help"}));
+    EXPECT_EQ(top, (QStringList{"&File", "&Edit", "&View", "&Preferences", "&Help"}));
     QStringList file;
     for (QAction *action : window.findChild<QMenu *>(QStringLiteral("mnufile"))->actions())
         file << (action->isSeparator() ? QStringLiteral("-") : action->text());
@@ -387,7 +387,9 @@ TEST_F(DipmainTest, DesktopShortcutsAreOnTheMenuItems)
                                                               {"mnuzoom", "Ctrl++"},
                                                               {"mnuunzoom", "Ctrl+-"},
                                                               {"mnufull", "Home"},
-                                                              {"mnucontents", "F1"}};
+                                                              {"mnucontents", "F1"},
+                                                              {"mnuundo", "Ctrl+Z"},
+                                                              {"mnuredo", "Ctrl+Shift+Z"}};
     for (const auto &[name, keys] : expected)
         EXPECT_EQ(item(name)->shortcut().toString(), QString::fromLatin1(keys)) << name;
     // The access keys stay.

@@ -6,6 +6,7 @@
 #include "plots/imagesurface.h"
 
 #include <QPushButton>
+#include <QUndoStack>
 #include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -91,6 +92,13 @@ TEST_F(ZonesTest, UseAsColourZonesClickAZoneAndSaveInterpretations)
     EXPECT_EQ(project.zones.boundary[3], 1999);
     EXPECT_TRUE(item("mnu3")->isChecked());
     EXPECT_TRUE(project.projectChanged);
+    // One step of the Edit menu takes the zones back, and brings them again.
+    const ColorZones proposed = project.zones;
+    ASSERT_EQ(window.undoStack().undoText(), QStringLiteral("Use as Colour Zones"));
+    window.undoStack().undo();
+    EXPECT_NE(project.zones.zoneCount, 3);
+    window.undoStack().redo();
+    EXPECT_EQ(project.zones, proposed);
 
     emit dialog->table->cellClicked(1, 0);
     EXPECT_EQ(project.window.top, 1300);
@@ -98,6 +106,7 @@ TEST_F(ZonesTest, UseAsColourZonesClickAZoneAndSaveInterpretations)
 
     dialog->saveAsInterpretations->click();
     ASSERT_EQ(project.interpretationCount(), 3);
+    EXPECT_EQ(window.undoStack().undoText(), QStringLiteral("Save Zones as Interpretations"));
     EXPECT_EQ(project.interpretations[1].top.toDouble(), 1300);
     EXPECT_EQ(project.interpretations[1].bottom.toDouble(), 1699);
     EXPECT_NEAR(project.interpretations[1].fold.plunge.toDouble(), 20, 3);
