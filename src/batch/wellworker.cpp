@@ -3,6 +3,8 @@
 #include "manywells.h"
 
 #include "analysis/foldfit.h"
+#include "analysis/stereonet.h"
+#include "analysis/zoning.h"
 #include "app/printio.h"
 #include "model/printzonewriter.h"
 #include "model/projectfile.h"
@@ -77,9 +79,20 @@ int runOneWell(const ModeRun &run)
             pdf, [&] { writeBytes(pdf, pdfBytes(project, job, letter, kPrintResolution)); }))
         return status;
 
-    // Further results of the well (its zones, its stereonet) are written here, beside the
-    // pages, as OUTBASE with an extension of their own; a column they add to the summary goes
-    // before the message, and into kSummaryHeader with it.
+    // The well's structural zones and the statistics of its poles, as --zones and --stats
+    // print them. Further results go here too, as OUTBASE with an extension of their own; a
+    // column they add to the summary goes before the message, and into kSummaryHeader with it.
+    const ZoningReadings readings = zoningReadings(project);
+    const Zoning zoning =
+        ZoneProposer(readings.depths, readings.dips, readings.azimuths).propose({.penalty = 1});
+    if (const int status =
+            writeOutput(outBase + QStringLiteral(".zones.txt"), zoningTable(zoning).toUtf8()))
+        return status;
+    const QString statistics = stereonet::orientationStatsTable(
+        stereonet::orientationStats(stereonet::shownPoles(project)));
+    if (const int status =
+            writeOutput(outBase + QStringLiteral(".stats.txt"), statistics.toUtf8()))
+        return status;
 
     const FoldFits fits = fitFold(project);
     const std::vector<double> &depths = project.data.depth;

@@ -63,14 +63,20 @@ if(CASE STREQUAL "wells")
             message(FATAL_ERROR "summary line '${row}' is not '${pattern}'")
         endif()
     endforeach()
-    # Every well that ran has a project that opens and a PDF of five pages; the second
-    # small.dip did not overwrite the first.
+    # Every well that ran has a project that opens, a PDF of five pages and the tables of its
+    # zones and its statistics; the second small.dip did not overwrite the first.
     foreach(name picks project small table small_2)
         run(--save-project "${OUT}/out/${name}.svp" "${OUT}/again.svp")
         file(STRINGS "${OUT}/out/${name}.pdf" pages REGEX "^/Type /Page$")
         list(LENGTH pages count)
         if(NOT status EQUAL 0 OR NOT count EQUAL 5)
             message(FATAL_ERROR "${name}: project (${status}) ${err}, ${count} pages")
+        endif()
+        file(READ "${OUT}/out/${name}.zones.txt" zones)
+        file(READ "${OUT}/out/${name}.stats.txt" stats)
+        if(NOT zones MATCHES "^top bottom model L P V dip azimuth rms n\n[0-9]"
+           OR NOT stats MATCHES "^n dip azimuth kappa alpha95 [^\n]*\n[0-9]+ ")
+            message(FATAL_ERROR "${name}: zones '${zones}', statistics '${stats}'")
         endif()
     endforeach()
     # The project is the one --save-project saves with the same settings.
