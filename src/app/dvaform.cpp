@@ -39,11 +39,9 @@ void dvaform::Form_Load()
 
 void dvaform::resizeEvent(QResizeEvent *)
 {
-    // The strip keeps two header heights at the bottom; the plot takes the rest.
-    const int stripHeight =
-        2 * int(Picture2->surface().textHeight(QStringLiteral("00000")) / kTwipsPerPixel);
-    Picture1->setGeometry(0, height() - stripHeight, width(), stripHeight);
-    Picture2->setGeometry(0, 0, width(), height() - stripHeight);
+    // The strip is two header heights.
+    placePictures(2 * int(Picture2->surface().textHeight(QStringLiteral("00000")) /
+                          kTwipsPerPixel));
     if (isOpen() && !placing_)
         drawDvaPlot();
 }

@@ -59,9 +59,7 @@ void ltplotform::Form_Load()
 
 void ltplotform::resizeEvent(QResizeEvent *)
 {
-    const int strip = int(kStripHeight / kPixel);
-    Picture1->setGeometry(0, height() - strip, width(), strip);
-    Picture2->setGeometry(0, 0, width(), height() - strip);
+    placePictures(int(kStripHeight / kPixel));
     if (isOpen() && !placing_) {
         userSized_ = true;
         drawLtPlot();

@@ -138,6 +138,13 @@ void PlotWindow::showAt(double width, double height)
     placing_ = false;
 }
 
+void PlotWindow::placePictures(int stripPixels)
+{
+    const int strip = std::min(stripPixels, height());
+    Picture1->setGeometry(0, height() - strip, width(), strip);
+    Picture2->setGeometry(0, 0, width(), height() - strip);
+}
+
 void PlotWindow::setDesign(double width, double height)
 {
     designWidth_ = width;

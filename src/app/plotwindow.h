@@ -77,6 +77,9 @@ protected:
     // The size of the picture, in twips, that the plot is laid out for: a larger or smaller
     // window scales the picture to it, keeping its proportions.
     void setDesign(double width, double height);
+    // Lays the picture over the read-out strip: the strip keeps its height of stripPixels at
+    // the bottom and the picture takes the rest of the window.
+    void placePictures(int stripPixels);
     QLabel *makeLabel(QWidget *parent, const QString &name, bool framed);
     // A label placed with its left edge at x twips in the strip, sized to its text, and at
     // least widthTwips wide when that is given.

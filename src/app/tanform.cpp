@@ -35,10 +35,7 @@ void tanform::Form_Load()
 
 void tanform::resizeEvent(QResizeEvent *)
 {
-    // The strip keeps its height; the plot takes the rest.
-    const int plotHeight = std::max(0, height() - (9750 / kTwipsPerPixel - 9050 / kTwipsPerPixel));
-    Picture2->setGeometry(0, 0, width(), plotHeight);
-    Picture1->setGeometry(0, plotHeight, width(), height() - plotHeight);
+    placePictures(9750 / kTwipsPerPixel - 9050 / kTwipsPerPixel);
     if (isOpen() && !placing_)
         drawTangentPlot();
 }
