@@ -12,6 +12,7 @@
 #include "dialogs/form5.h"
 #include "dialogs/intform.h"
 #include "dialogs/limitsform.h"
+#include "dialogs/smoothdialog.h"
 #include "dialogs/wellinfo.h"
 #include "model/appinfo.h"
 #include "model/interpretations.h"
@@ -234,6 +235,10 @@ void Dipmain::refreshProjectDialogs()
         intform_->updateNames(interpretationNames());
     if (limitsForm_)
         limitsForm_->selectCurrentLimits();
+    if (foldViews_->foldDialogOpen())
+        foldViews_->showFoldInDialog();
+    if (smoothDialog_ && smoothDialog_->isVisible())
+        smoothDialog_->reload();
 }
 
 QStringList Dipmain::interpretationNames() const

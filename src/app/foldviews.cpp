@@ -205,13 +205,24 @@ void FoldViews::mnucurves_Click()
     redrawFoldPlots();
 }
 
-void FoldViews::mnuLTPlunge_Click()
+void FoldViews::showFoldInDialog()
 {
     ltvalueform *dialog = foldDialog();
     const FoldModel &fold = project_.fold;
     dialog->Text1->setText(fold.longitudinal.toString());
     dialog->Text2->setText(fold.vertex.toString());
     dialog->Text3->setText(fold.plunge.toString());
+}
+
+bool FoldViews::foldDialogOpen() const
+{
+    return dialog_ && dialog_->isVisible();
+}
+
+void FoldViews::mnuLTPlunge_Click()
+{
+    showFoldInDialog();
+    ltvalueform *dialog = foldDialog();
     dialog->show();
     dialog->raise();
     dialog->activateWindow();

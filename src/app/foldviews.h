@@ -46,6 +46,9 @@ public:
     ltplotform *longTrans();
     stereonetform *stereonet();
     ltvalueform *foldDialog();
+    // "Define L, Plunge and Vertex" shows the fold model in force in its boxes.
+    void showFoldInDialog();
+    bool foldDialogOpen() const;
     bool dvaOpen() const;
     bool tangentOpen() const;
     bool longTransOpen() const;

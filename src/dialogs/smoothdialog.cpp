@@ -72,11 +72,15 @@ SmoothDialog::SmoothDialog(SmoothingParams &params, QWidget *parent)
 void SmoothDialog::showEvent(QShowEvent *event)
 {
     // A window coming back from the task bar is not an opening of the dialog.
-    if (!event->spontaneous()) {
-        recorded_ = params_;
-        showValues(recorded_);
-    }
+    if (!event->spontaneous())
+        reload();
     QDialog::showEvent(event);
+}
+
+void SmoothDialog::reload()
+{
+    recorded_ = params_;
+    showValues(recorded_);
 }
 
 void SmoothDialog::OptionPD_Click()

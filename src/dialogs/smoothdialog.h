@@ -39,6 +39,9 @@ public:
     void OptionPD_Click();
 
     void reject() override;
+    // Shows the parameters in force, as an opening does: after an Undo has changed them while
+    // the dialog is open, Cancel goes back to these.
+    void reload();
 
 signals:
     // OK was refused; the owner shows the message in a box titled title.

@@ -264,6 +264,39 @@ TEST_F(UndoTest, ADragIsOneStepFromPressToRelease)
     EXPECT_EQ(project.zones.boundary, boundaries);
 }
 
+TEST_F(UndoTest, OpenFoldAndSmoothingDialogsShowWhatUndoPutBack)
+{
+    openCopy();
+    item("mnuLTPlunge")->trigger();
+    ltvalueform *fold = window.foldViews().foldDialog();
+    item("mnusmooth")->trigger();
+    SmoothDialog *smoothing = window.findChild<SmoothDialog *>();
+    ASSERT_TRUE(fold->isVisible() && smoothing && smoothing->isVisible());
+    const QString plunge = fold->Text3->text();
+    const QString length = smoothing->Text1->text();
+
+    // A drag on the DvA plot changes the fold; the smoothing dialog's OK its window length.
+    item("mnudva")->trigger();
+    dvaform &plot = *window.foldViews().dva();
+    const DvaFrame frame = dvaFrame(plot.Picture2->surface(), 90);
+    emit plot.Picture2->mouseDown(Qt::LeftButton, frame.x(0), frame.y(30));
+    emit plot.Picture2->mouseMove(Qt::LeftButton, frame.x(-40), frame.y(20));
+    emit plot.Picture2->mouseUp(Qt::LeftButton, frame.x(-40), frame.y(20));
+    smoothing->Text1->setText(QStringLiteral("7"));
+    smoothing->OKButton->click();
+    ASSERT_EQ(window.undoStack().count(), 2);
+    item("mnusmooth")->trigger();
+    ASSERT_EQ(smoothing->Text1->text(), QStringLiteral("7"));
+
+    item("mnuundo")->trigger();
+    EXPECT_EQ(smoothing->Text1->text(), length);
+    item("mnuundo")->trigger();
+    EXPECT_EQ(fold->Text3->text(), plunge);
+    // Cancel keeps what Undo put back.
+    smoothing->CancelButton->click();
+    EXPECT_EQ(project.smoothing.windowLength, length);
+}
+
 TEST_F(UndoTest, UndoingBackToTheSavedStateClearsTheStar)
 {
     openCopy();
