@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kToolbarHeight = 29; // pixels
 constexpr int kCaptionStripHeight = 20;
-constexpr int kInfoPanelHeight = 28; // keeps clear of the notice line under the last tick
 constexpr int kScrollBarWidth = 16;  // 240 twips
 constexpr int kMinimumHeight = 3600 / kTwipsPerPixel;
 
