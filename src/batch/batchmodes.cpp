@@ -12,6 +12,12 @@ namespace strativa {
 //  3. add the file to strativa_batch in src/CMakeLists.txt.
 // The command line then parses, checks, names and runs it with the others: the usage line,
 // the "goes with" messages and the help come from this list.
+bool openWell(Project &project, const ModeRun &run)
+{
+    loadBatchPreferences(project);
+    return openInput(project, run.in) && applyState(project, run.state);
+}
+
 const std::vector<BatchMode> &batchModes()
 {
     static const std::vector<BatchMode> modes = {

@@ -53,6 +53,10 @@ struct BatchMode
     int (*run)(const ModeRun &run);
 };
 
+// Opens IN as every mode does: the stored preferences underneath, the input, then the settings
+// of the command line. False, with the message written, when IN or a setting was refused.
+bool openWell(Project &project, const ModeRun &run);
+
 // The single-well modes, in the order the usage line names them.
 const std::vector<BatchMode> &batchModes();
 

@@ -38,8 +38,7 @@ bool checkExportOptions(const QCommandLineParser &parser)
 int exportReadings(const ModeRun &run)
 {
     Project project;
-    loadBatchPreferences(project);
-    if (!openInput(project, run.in) || !applyState(project, run.state))
+    if (!openWell(project, run))
         return 1;
     // Choosing which readings pass, or smoothing them, is asking for the readings that pass
     // with the values shown.

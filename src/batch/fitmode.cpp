@@ -14,8 +14,7 @@ namespace {
 int fitFolds(const ModeRun &run)
 {
     Project project;
-    loadBatchPreferences(project);
-    if (!openInput(project, run.in) || !applyState(project, run.state))
+    if (!openWell(project, run))
         return 1;
     const FoldFits fits = fitFold(project);
     if (!fits.cylindrical.fitted()) {

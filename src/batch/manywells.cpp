@@ -337,9 +337,9 @@ void addManyWellsOptions(QCommandLineParser &parser)
         {QStringLiteral("batch"),
          QStringLiteral("Many wells in one run: --batch OUTDIR IN... Each IN is a dip file, a "
                         "project, a LAS or CSV file (imported), or a folder whose files of those "
-                        "kinds are taken in name order. Writes OUTDIR/NAME.svp and "
-                        "OUTDIR/NAME.pdf for each well and OUTDIR/summary.csv for all. Status 1 "
-                        "when a well failed (the others are done).")});
+                        "kinds are taken in name order. Writes OUTDIR/NAME.svp, NAME.pdf, "
+                        "NAME.zones.txt and NAME.stats.txt for each well and OUTDIR/summary.csv "
+                        "for all. Status 1 when a well failed (the others are done).")});
     parser.addOption({QStringLiteral("jobs"),
                       QStringLiteral("With --batch: run N wells at once (default the number of "
                                      "cores)."),

@@ -11,8 +11,7 @@ namespace {
 int saveProject(const ModeRun &run)
 {
     Project project;
-    loadBatchPreferences(project);
-    if (!openInput(project, run.in) || !applyState(project, run.state))
+    if (!openWell(project, run))
         return 1;
     PrintZoneWriter writer;
     writeProject(writer, project);

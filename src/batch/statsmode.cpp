@@ -14,8 +14,7 @@ namespace {
 int orientationStatistics(const ModeRun &run)
 {
     Project project;
-    loadBatchPreferences(project);
-    if (!openInput(project, run.in) || !applyState(project, run.state))
+    if (!openWell(project, run))
         return 1;
     const stereonet::OrientationStats stats =
         stereonet::orientationStats(stereonet::shownPoles(project));

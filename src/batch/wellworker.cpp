@@ -61,8 +61,7 @@ int runOneWell(const ModeRun &run)
 {
     const QString &outBase = run.files[0];
     Project project;
-    loadBatchPreferences(project);
-    if (!openInput(project, run.in) || !applyState(project, run.state))
+    if (!openWell(project, run))
         return 1;
     // The project as --save-project saves it, the pages as --print prints them.
     PrintZoneWriter writer;

@@ -41,8 +41,7 @@ bool checkZonesOptions(const QCommandLineParser &parser)
 int proposeZonesTable(const ModeRun &run)
 {
     Project project;
-    loadBatchPreferences(project);
-    if (!openInput(project, run.in) || !applyState(project, run.state))
+    if (!openWell(project, run))
         return 1;
     const ZoningReadings readings = zoningReadings(project);
     const Zoning zoning = ZoneProposer(readings.depths, readings.dips, readings.azimuths)
