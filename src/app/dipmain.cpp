@@ -27,7 +27,10 @@ namespace {
 
 constexpr int kToolbarHeight = 29; // pixels
 constexpr int kCaptionStripHeight = 20;
+constexpr int kInfoPanelHeight = 28; // keeps clear of the notice line under the last tick
 constexpr int kScrollBarWidth = 16;  // 240 twips
+// Below this the depth axis would have too little room for its ticks.
+constexpr double kDadDesignHeight = 5400;
 constexpr int kMinimumHeight = 3600 / kTwipsPerPixel;
 
 // Caption tables, indexed by each button's caption index. The blanks belong to the texts.
@@ -344,10 +347,8 @@ void Dipmain::buildPanels()
 
     picture3_ = new SurfaceView(centre);
     picture3_->setObjectName(QStringLiteral("Picture3"));
-    // Below this the depth axis would have too little room for its ticks.
-    constexpr double kDesignHeight = 5400;
     picture3_->setFitRule(
-        [this](QSize size) { return pictureFit(size, dadDesignWidth(), kDesignHeight); });
+        [this](QSize size) { return pictureFit(size, dadDesignWidth(), kDadDesignHeight); });
     connect(picture3_, &SurfaceView::mouseDown, this, &Dipmain::Picture3_MouseDown);
     connect(picture3_, &SurfaceView::mouseMove, this, &Dipmain::Picture3_MouseMove);
     connect(picture3_, &SurfaceView::mouseUp, this, &Dipmain::Picture3_MouseUp);
@@ -496,8 +497,15 @@ void Dipmain::layoutControls()
     const int w = centre->width();
     const int h = centre->height();
     // The depth display fills the client area; the toolbar, its caption strip and the
-    // information panel lie over its edges, where the display leaves room for them.
-    picture3_->setGeometry(0, 0, w, h);
+    // information panel lie over its edges, where the display leaves room for them. They keep
+    // their pixels while a window smaller than the display's design draws the picture smaller:
+    // the picture then starts and ends that much further in, so the room it leaves them still
+    // fits them and nothing of it is covered.
+    const double fit =
+        std::min(1.0, pictureFit(QSize(w, h), dadDesignWidth(), kDadDesignHeight));
+    const int above = int(std::lround((kToolbarHeight + kCaptionStripHeight) * (1 - fit)));
+    const int below = int(std::lround(kInfoPanelHeight * (1 - fit)));
+    picture3_->setGeometry(0, above, w, std::max(1, h - above - below));
     picture2_->setGeometry(0, 0, w, kToolbarHeight);
     picture5_->setGeometry(0, kToolbarHeight, w, kCaptionStripHeight);
     picture1_->setGeometry(0, h - kInfoPanelHeight, w, kInfoPanelHeight);

@@ -237,9 +237,6 @@ public:
     static constexpr int kTangentLimitChoices[] = {10, 20, 30, 45, 60, 80};
     // The toolbar's buttons, each with its two captions.
     static constexpr int kToolCount = 13;
-    // The information panel at the foot of the depth display, in pixels: it keeps clear of the
-    // notice line under the last tick.
-    static constexpr int kInfoPanelHeight = 28;
 
 protected:
     // A dip, project, LAS or CSV file dropped on the window opens as the File menu would.

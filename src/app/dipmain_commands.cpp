@@ -67,12 +67,7 @@ void Dipmain::drawHorizonMarks(Surface &surface)
 double Dipmain::drawingHeight()
 {
     picture3_->refit();
-    const double fit = picture3_->fit();
-    // The information panel keeps its pixels while a window narrower than the display's design
-    // draws the picture smaller: the panel then covers more of the picture, and the depth scale
-    // leaves it that much more room, so the notice line under the last tick stays in view.
-    const double panelExtra = fit < 1 ? kInfoPanelHeight * (1 / fit - 1) : 0;
-    return (centralWidget()->height() / fit - panelExtra) * kTwipsPerPixel;
+    return picture3_->height() * kTwipsPerPixel / picture3_->fit();
 }
 
 double Dipmain::dadDesignWidth()
