@@ -261,6 +261,28 @@ TEST_F(DesktopTest, PlotPicturesScaleWithTheirWindowsKeepingTheirProportions)
     EXPECT_NEAR(lt->Picture2->fit(), 0.5, 0.05);
 }
 
+TEST_F(DesktopTest, ASmallerDepthDisplayIsNotCoveredByTheToolbarOrThePanel)
+{
+    start();
+    ASSERT_TRUE(window->importDipFile(kAnticlineDip));
+    auto *picture = window->findChild<SurfaceView *>(QStringLiteral("Picture3"));
+    auto *panel = window->findChild<QWidget *>(QStringLiteral("Picture1"));
+    ASSERT_TRUE(picture && panel);
+    // At its design size the picture fills the client area, under the toolbar and the panel,
+    // whose room its margins leave.
+    EXPECT_EQ(picture->y(), 0);
+    EXPECT_EQ(picture->geometry().bottom(), panel->geometry().bottom());
+
+    // Narrower, the picture is drawn smaller and moves in by the room the widgets take beyond
+    // its smaller margins.
+    window->resize(300, window->height());
+    QApplication::processEvents();
+    const double fit = picture->fit();
+    ASSERT_LT(fit, 0.9);
+    EXPECT_NEAR(picture->y(), 49 * (1 - fit), 1);
+    EXPECT_NEAR(panel->y() + 28 * fit, picture->geometry().bottom() + 1, 1);
+}
+
 TEST_F(DesktopTest, ThePanelSaysHowManyReadingsAreShown)
 {
     start();
