@@ -84,7 +84,7 @@ void ImageSurface::setScale(double scale)
         return;
     endPainting();
     scale_ = scale;
-    fontKeySize_ = -1; // the font is made again at the new size
+    font_.reset(); // the font is made again at the new size
 }
 
 QPainter &ImageSurface::painter()
@@ -304,25 +304,12 @@ void ImageSurface::circle(double x, double y, double radius, Rgb colour)
 
 const QFont &ImageSurface::font()
 {
-    if (fontName != fontKeyName_ || fontSize != fontKeySize_ || fontBold != fontKeyBold_) {
-        font_ = QFont(fontName);
-        font_.setPointSizeF(fontSize * scale_);
-        font_.setBold(fontBold);
-        font_.setStyleHint(QFont::SansSerif);
-        fontKeyName_ = fontName;
-        fontKeySize_ = fontSize;
-        fontKeyBold_ = fontBold;
-        metrics_.reset();
-    }
-    return font_;
+    return font_.font(*this, [this](QFont &f, double size) { f.setPointSizeF(size * scale_); });
 }
 
 const QFontMetricsF &ImageSurface::metrics()
 {
-    const QFont &current = font();
-    if (!metrics_)
-        metrics_.emplace(current, &image_);
-    return *metrics_;
+    return font_.metrics(font(), &image_);
 }
 
 void ImageSurface::print(const QString &text)

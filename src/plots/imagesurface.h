@@ -1,6 +1,7 @@
 #pragma once
 
 #include "surface.h"
+#include "surfacefont.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -87,11 +88,7 @@ private:
     double scale_ = 1;
     std::unique_ptr<QPainter> painter_;
     std::optional<PenState> penState_;
-    QFont font_;
-    std::optional<QFontMetricsF> metrics_;
-    QString fontKeyName_;
-    double fontKeySize_ = -1;
-    bool fontKeyBold_ = false;
+    SurfaceFont font_;
     std::vector<Stamp> stamps_;
     std::size_t lastStamp_ = 0;
 };

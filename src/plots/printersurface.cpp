@@ -172,27 +172,16 @@ void PrinterSurface::circle(double x, double y, double radius, Rgb colour)
 
 const QFont &PrinterSurface::font()
 {
-    if (fontName != fontKeyName_ || fontSize != fontKeySize_ || fontBold != fontKeyBold_) {
-        font_ = QFont(fontName);
-        font_.setPixelSize(qMax(1, qRound(fontSize * 20)));
-        font_.setBold(fontBold);
-        font_.setStyleHint(QFont::SansSerif);
+    return font_.font(*this, [](QFont &f, double size) {
+        f.setPixelSize(qMax(1, qRound(size * 20)));
         // Measured and drawn at the size asked, not fitted to a device pixel grid.
-        font_.setHintingPreference(QFont::PreferNoHinting);
-        fontKeyName_ = fontName;
-        fontKeySize_ = fontSize;
-        fontKeyBold_ = fontBold;
-        metrics_.reset();
-    }
-    return font_;
+        f.setHintingPreference(QFont::PreferNoHinting);
+    });
 }
 
 const QFontMetricsF &PrinterSurface::metrics()
 {
-    const QFont &current = font();
-    if (!metrics_)
-        metrics_.emplace(current, &device_);
-    return *metrics_;
+    return font_.metrics(font(), &device_);
 }
 
 void PrinterSurface::print(const QString &text)

@@ -2,6 +2,7 @@
 
 #include "strokebatch.h"
 #include "surface.h"
+#include "surfacefont.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -73,11 +74,7 @@ private:
     std::optional<std::pair<Rgb, int>> pen_;
     std::optional<Rgb> brush_; // nullopt: no brush
     bool brushSet_ = false;
-    QFont font_;
-    std::optional<QFontMetricsF> metrics_;
-    QString fontKeyName_;
-    double fontKeySize_ = -1;
-    bool fontKeyBold_ = false;
+    SurfaceFont font_;
 };
 
 } // namespace strativa

@@ -105,25 +105,12 @@ void SvgSurface::circle(double x, double y, double radius, Rgb colour)
 
 const QFont &SvgSurface::font()
 {
-    if (fontName != fontKeyName_ || fontSize != fontKeySize_ || fontBold != fontKeyBold_) {
-        font_ = QFont(fontName);
-        font_.setPointSizeF(fontSize);
-        font_.setBold(fontBold);
-        font_.setStyleHint(QFont::SansSerif);
-        fontKeyName_ = fontName;
-        fontKeySize_ = fontSize;
-        fontKeyBold_ = fontBold;
-        metrics_.reset();
-    }
-    return font_;
+    return font_.font(*this, [](QFont &f, double size) { f.setPointSizeF(size); });
 }
 
 const QFontMetricsF &SvgSurface::metrics()
 {
-    const QFont &current = font();
-    if (!metrics_)
-        metrics_.emplace(current, &screenImage());
-    return *metrics_;
+    return font_.metrics(font(), &screenImage());
 }
 
 void SvgSurface::print(const QString &text)

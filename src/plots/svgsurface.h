@@ -1,6 +1,7 @@
 #pragma once
 
 #include "surface.h"
+#include "surfacefont.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -47,11 +48,7 @@ private:
 
     QSize pixels_;
     QPainter painter_;
-    QFont font_;
-    std::optional<QFontMetricsF> metrics_;
-    QString fontKeyName_;
-    double fontKeySize_ = -1;
-    bool fontKeyBold_ = false;
+    SurfaceFont font_;
 };
 
 // The bytes of an SVG file holding what draw puts on a surface of the given size in pixels,
