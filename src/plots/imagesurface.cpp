@@ -39,11 +39,6 @@ constexpr double kTwipsPerPixel = 15.0;
 // 96 dots to the inch: 1440 / 96 = 15 twips to the pixel, so a point is 20 twips.
 constexpr int kDotsPerMeter = 3780;
 
-QColor toQColor(Rgb colour)
-{
-    return QColor(redOf(colour), greenOf(colour), blueOf(colour));
-}
-
 QImage blankImage(QSize pixels)
 {
     QImage image(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);

@@ -19,11 +19,6 @@ constexpr double kPenTwipsPerPixel = 10;
 // more than writing the slivers would save.
 constexpr double kHiddenGridTwips = 4.8;
 
-QColor toQColor(Rgb colour)
-{
-    return QColor(redOf(colour), greenOf(colour), blueOf(colour));
-}
-
 } // namespace
 
 QTransform sheetToDevice(const QPageLayout &layout, int dotsPerInch)

@@ -1,4 +1,5 @@
 #include "strokebatch.h"
+#include "surface.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -334,7 +335,7 @@ void StrokeBatch::flush(QPainter &painter)
             const Stroke &q = strokes_[std::size_t(b)];
             return std::tie(p.y1, p.x1) < std::tie(q.y1, q.x1);
         });
-        QPen pen(QColor(redOf(layer.colour), greenOf(layer.colour), blueOf(layer.colour)));
+        QPen pen(toQColor(layer.colour));
         pen.setWidthF(layer.width);
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);

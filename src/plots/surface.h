@@ -2,11 +2,18 @@
 
 #include "model/rgb.h"
 
+#include <QColor>
 #include <QString>
 
 #include <optional>
 
 namespace strativa {
+
+// A colour as the painters on the screen, on paper and in drawings take it.
+inline QColor toQColor(Rgb colour)
+{
+    return QColor(redOf(colour), greenOf(colour), blueOf(colour));
+}
 
 enum class DrawMode {
     CopyPen,  // normal drawing

@@ -15,11 +15,6 @@ constexpr double kTwipsPerPixel = 15.0;
 constexpr int kDotsPerInch = 96;
 constexpr int kDotsPerMeter = 3780;
 
-QColor toQColor(Rgb colour)
-{
-    return QColor(redOf(colour), greenOf(colour), blueOf(colour));
-}
-
 // A point of the display in the drawing's units. The screen sets the pixel whose top left
 // corner a position falls on, so a line one unit wide is drawn through the middle of that
 // pixel.
