@@ -1,14 +1,12 @@
-// The preferences as start-up loads them, from a settings file of any content: read through the
-// program's own INI store (Qt's INI parser) and decoded key by key. What is loaded must be
-// usable, and must save as texts that load again without a complaint.
+// The preferences as start-up loads them, from a settings file of any content: read by the
+// program's INI reader and decoded key by key. What is loaded must be usable, and must save as
+// texts that load again without a complaint. The file the writer makes of what was read reads
+// back to the same texts and is written again byte for byte.
 
 #include "fuzzcheck.h"
 
-#include "app/preferencesio.h"
+#include "app/inifile.h"
 #include "model/preferences.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 
@@ -16,44 +14,58 @@ using namespace strativa;
 
 namespace {
 
-// A file of its own for every input: the settings files Qt has read are kept by name, and a
-// file rewritten within the same moment with the same size would not be read again.
-QString nextFileName()
+// The preferences' group of a settings file, as the program's store reads it.
+class StartupGroup : public SettingsStore
 {
-    static const QTemporaryDir folder;
-    static std::uint64_t count = 0;
-    return folder.path() + QStringLiteral("/preferences%1.conf").arg(count++);
-}
+public:
+    explicit StartupGroup(const IniFile &file) : file_(file) {}
+
+    std::optional<QString> value(const QString &key) const override
+    {
+        return file_.text(QStringLiteral("Startup/") + key);
+    }
+    void setValue(const QString &, const QString &) override {}
+
+private:
+    const IniFile &file_;
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString path = nextFileName();
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(fuzz::bytesOf(data, size)) != qint64(size))
-            fuzz::finding("cannot write the settings file");
+    const IniFile file = IniFile::parse(fuzz::bytesOf(data, size));
+
+    // Keys as the program names them: not empty, no '/' at either end or twice. One that ends in
+    // '/' (from "[A\\]" with "=x") is written as Qt writes it, "A\\=x", which reads as no key.
+    const auto named = [](const QString &key) {
+        return !key.isEmpty() && !key.startsWith(u'/') && !key.endsWith(u'/') &&
+               !key.contains(QLatin1String("//"));
+    };
+    const IniFile again = IniFile::parse(file.bytes());
+    for (const QString &key : file.keys()) {
+        // The one change a write makes to such a key: a section named "General" in any case is
+        // written as Qt writes it, "[%General]", which reads back with a capital G.
+        if (named(key) && !key.startsWith(QLatin1String("general/"), Qt::CaseInsensitive))
+            fuzz::require(again.text(key) == file.text(key), "a setting changed by a write");
     }
+    const QByteArray written = again.bytes();
+    fuzz::require(IniFile::parse(written).bytes() == written, "a settings file written twice differs");
+
     fuzz::refusedOnlyByOwnErrors([&] {
         Project project;
-        {
-            const QtSettingsStore store(path);
-            for (const RefusedPreference &refused : loadPreferences(project, store))
-                fuzz::require(!refused.warning().isEmpty(), "a refusal without a warning");
-        }
+        for (const RefusedPreference &refused : loadPreferences(project, StartupGroup(file)))
+            fuzz::require(!refused.warning().isEmpty(), "a refusal without a warning");
         fuzz::checkSettings(project);
         fuzz::require(Loose(project.smoothing.windowLength).toDouble() > 0, "a smoothing window");
 
         MemorySettingsStore saved;
         savePreferences(project, saved);
-        Project again;
-        fuzz::require(loadPreferences(again, saved).empty(), "saved preferences refused");
+        Project reloaded;
+        fuzz::require(loadPreferences(reloaded, saved).empty(), "saved preferences refused");
         MemorySettingsStore savedAgain;
-        savePreferences(again, savedAgain);
+        savePreferences(reloaded, savedAgain);
         fuzz::require(savedAgain.values == saved.values, "preferences changed by a save and load");
     });
-    QFile::remove(path);
     return 0;
 }

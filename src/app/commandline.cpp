@@ -50,7 +50,7 @@ public:
     SettingsStore &settings() override { return settings_; }
 
 private:
-    QtSettingsStore settings_;
+    IniSettingsStore settings_;
 };
 
 // Opens IN in the window as the command line does: a log table is imported as the import

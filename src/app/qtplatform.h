@@ -49,8 +49,8 @@ private:
     QWidget *parent_ = nullptr;
     bool attended_ = !nobodyLooks();
     QString lastFolder_; // of the last file chosen in a file dialog, in this run
-    QtSettingsStore settings_;
-    QtSettingsStore state_{QtSettingsStore::stateFileName(), QString()};
+    IniSettingsStore settings_;
+    IniSettingsStore state_{IniSettingsStore::stateFileName(), QString()};
 };
 
 } // namespace strativa

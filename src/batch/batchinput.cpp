@@ -197,7 +197,7 @@ bool importInput(Project &project, const QString &path, const QByteArray &conten
 
 void loadBatchPreferences(Project &project)
 {
-    const QtSettingsStore store;
+    const IniSettingsStore store;
     loadStoredPreferences(project, store);
 }
 

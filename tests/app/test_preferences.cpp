@@ -145,7 +145,7 @@ TEST_F(SettingsFileTest, KeepsThePreferencesInTheStartupGroup)
 {
     {
         // The folder is made with the file.
-        QtSettingsStore store(fileName());
+        IniSettingsStore store(fileName());
         EXPECT_FALSE(store.value(QStringLiteral("Window Size")));
         store.setValue(QStringLiteral("Window Size"), QStringLiteral("25"));
         store.setValue(QStringLiteral("Longitudinal Direction"), QStringLiteral("N30E, about"));
@@ -155,12 +155,12 @@ TEST_F(SettingsFileTest, KeepsThePreferencesInTheStartupGroup)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("[Startup]"));
 
-    const QtSettingsStore again(fileName());
+    const IniSettingsStore again(fileName());
     EXPECT_EQ(again.value(QStringLiteral("Window Size")), QStringLiteral("25"));
     EXPECT_EQ(again.value(QStringLiteral("Longitudinal Direction")), QStringLiteral("N30E, about"));
 
     // A folder that cannot be made: the write fails, and says so.
-    QtSettingsStore blocked(dir.filePath(QStringLiteral("Strativa/Strativa.conf/Strativa.conf")));
+    IniSettingsStore blocked(dir.filePath(QStringLiteral("Strativa/Strativa.conf/Strativa.conf")));
     blocked.setValue(QStringLiteral("Window Size"), QStringLiteral("25"));
     EXPECT_FALSE(blocked.sync());
     EXPECT_EQ(
@@ -177,7 +177,7 @@ TEST_F(SettingsFileTest, ReadsAFileWrittenByHand)
     file.write("[Startup]\nAverage Type=0\nPlunge=12,5\nColor0=255\n");
     file.close();
 
-    const QtSettingsStore store(fileName());
+    const IniSettingsStore store(fileName());
     EXPECT_EQ(store.value(QStringLiteral("Average Type")), QStringLiteral("0"));
     // A comma outside quotes does not split a preference in two.
     EXPECT_EQ(store.value(QStringLiteral("Plunge")), QStringLiteral("12,5"));
@@ -189,6 +189,66 @@ TEST_F(SettingsFileTest, ReadsAFileWrittenByHand)
     EXPECT_EQ(project.fold.plunge.toDouble(), 10);
     EXPECT_FALSE(project.smoothing.median);
     EXPECT_EQ(project.zones.zoneColor[0], rgb(255, 0, 0));
+}
+
+// Qt's reader would rebuild "@Variant(...)" from binary data, and this one, found by fuzzing,
+// made it reserve some 25 GB at start-up. It is read as the text it is: Vertex alone takes its
+// default, with a warning, and a save keeps the value as it was.
+TEST_F(SettingsFileTest, ReadsAValueInBinaryFormAsText)
+{
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("Strativa"))));
+    const QByteArray vertex =
+        QByteArray("Vertex=@Variant(\\0\\0\\0\\v\xff\xff\xff") + "2\\0\\0\\0\\x5)\n";
+    QFile file(fileName());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Startup]\nPlunge=12\n" + vertex);
+    file.close();
+
+    IniSettingsStore store(fileName());
+    Project project;
+    const std::vector<RefusedPreference> refused = loadPreferences(project, store);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].key, QStringLiteral("Vertex"));
+    EXPECT_FALSE(refused[0].warning().isEmpty());
+    EXPECT_EQ(project.fold.vertex.toDouble(), 0);
+    EXPECT_EQ(project.fold.plunge.toDouble(), 12);
+
+    store.setValue(QStringLiteral("Plunge"), QStringLiteral("15"));
+    ASSERT_TRUE(store.sync()) << store.errorString().toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(),
+              "[Startup]\nPlunge=15\nVertex=@Variant(\\0\\0\\0\\v\\xfffd\\xfffd\\xfffd\\x32\\0\\0\\0"
+              "\\x5)\n");
+}
+
+// A save puts what was set over the file as it is then: what another copy of the program saved
+// in between stays. A file with lines that are no settings is left as it is, and the save says
+// why.
+TEST_F(SettingsFileTest, SavesOverWhatIsThereAndNeverOverAnotherKindOfFile)
+{
+    IniSettingsStore first(fileName());
+    IniSettingsStore second(fileName(), QString());
+    first.setValue(QStringLiteral("Plunge"), QStringLiteral("15"));
+    second.setValue(QStringLiteral("Recent/File1"), QStringLiteral("/data/well.svp"));
+    ASSERT_TRUE(second.sync());
+    ASSERT_TRUE(first.sync());
+    // Nothing set since: nothing to write.
+    EXPECT_TRUE(second.sync());
+    const IniSettingsStore both(fileName(), QString());
+    EXPECT_EQ(both.value(QStringLiteral("Startup/Plunge")), QStringLiteral("15"));
+    EXPECT_EQ(both.value(QStringLiteral("Recent/File1")), QStringLiteral("/data/well.svp"));
+
+    QFile file(fileName());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Startup]\nPlunge=15\nthe notes I keep here\n");
+    file.close();
+    IniSettingsStore third(fileName());
+    EXPECT_EQ(third.value(QStringLiteral("Plunge")), QStringLiteral("15"));
+    third.setValue(QStringLiteral("Plunge"), QStringLiteral("20"));
+    EXPECT_FALSE(third.sync());
+    EXPECT_EQ(third.errorString(), QStringLiteral("The file is not a settings file in INI form."));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "[Startup]\nPlunge=15\nthe notes I keep here\n");
 }
 
 } // namespace

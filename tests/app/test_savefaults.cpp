@@ -103,14 +103,16 @@ const char *faultName(Fault fault)
 // The scripted platform, with the preferences in a real settings file once a test names one.
 struct FilePlatform : ScriptedPlatform
 {
-    std::unique_ptr<QtSettingsStore> file;
+    std::unique_ptr<IniSettingsStore> file;
     SettingsStore &settings() override
     {
         return file ? static_cast<SettingsStore &>(*file) : store;
     }
 };
 
-const QByteArray kPrevious = "what the user had\r\n";
+// What was there before; a settings file too, so that a save of the preferences comes as far
+// as the write.
+const QByteArray kPrevious = "what=the user had\r\n";
 
 class SaveFaultTest : public testing::TestWithParam<std::tuple<Writer, Fault>>
 {
@@ -217,7 +219,7 @@ protected:
             item("mnuprint")->trigger();
             break;
         case Writer::Preferences:
-            platform.file = std::make_unique<QtSettingsStore>(target);
+            platform.file = std::make_unique<IniSettingsStore>(target);
             item("mnusaveini")->trigger();
             break;
         }
