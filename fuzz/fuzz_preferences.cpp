@@ -8,6 +8,7 @@
 #include "app/inifile.h"
 #include "model/preferences.h"
 
+#include <algorithm>
 #include <cstdint>
 
 using namespace strativa;
@@ -36,21 +37,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const IniFile file = IniFile::parse(fuzz::bytesOf(data, size));
 
-    // Keys as the program names them: not empty, no '/' at either end or twice. One that ends in
-    // '/' (from "[A\\]" with "=x") is written as Qt writes it, "A\\=x", which reads as no key.
+    // Keys as the program names them: not empty, no '/' at either end or twice. Others come only
+    // from a file, and a write treats them as Qt does: "A/" (from "[A\\]" with "=x") is written
+    // "A\\=x", which reads as no key, and "/A" loses its first '/' to the section before it.
     const auto named = [](const QString &key) {
         return !key.isEmpty() && !key.startsWith(u'/') && !key.endsWith(u'/') &&
                !key.contains(QLatin1String("//"));
     };
     const IniFile again = IniFile::parse(file.bytes());
     for (const QString &key : file.keys()) {
-        // The one change a write makes to such a key: a section named "General" in any case is
-        // written as Qt writes it, "[%General]", which reads back with a capital G.
-        if (named(key) && !key.startsWith(QLatin1String("general/"), Qt::CaseInsensitive))
+        // The changes a write makes to a named key, as Qt's: a section named "General" in any
+        // case is written "[%General]", which reads back with a capital G; a byte order mark in
+        // a value, written as it is, is dropped on reading when it comes first after escapes;
+        // and half a surrogate pair (from an escape) is no character to write in UTF-8.
+        const QString text = *file.text(key);
+        if (named(key) && !key.startsWith(QLatin1String("general/"), Qt::CaseInsensitive) &&
+            !text.contains(QChar(0xfeff)) && QStringView(text).isValidUtf16())
             fuzz::require(again.text(key) == file.text(key), "a setting changed by a write");
     }
-    const QByteArray written = again.bytes();
-    fuzz::require(IniFile::parse(written).bytes() == written, "a settings file written twice differs");
+    const QStringList keys = again.keys();
+    if (std::all_of(keys.cbegin(), keys.cend(), named)) {
+        const QByteArray written = again.bytes();
+        fuzz::require(IniFile::parse(written).bytes() == written,
+                      "a settings file written twice differs");
+    }
 
     fuzz::refusedOnlyByOwnErrors([&] {
         Project project;

@@ -267,7 +267,7 @@ void Dipmain::buildMenus()
         ->setCheckable(true);
     addItem(pref, "mnuLTPlunge", tr("&Define L, Plunge and Vertex"), &Dipmain::mnuLTPlunge_Click);
     addItem(pref, "mnufitfold", tr("Fit F&old..."), &Dipmain::mnufitfold_Click);
-    addItem(pref, "mnuzones", tr("Propose &Zones..."), &Dipmain::mnuzones_Click);
+    addItem(pref, "mnuzones", tr("&Propose Zones..."), &Dipmain::mnuzones_Click);
     addItem(pref, "mnucurves", tr("Show &Theoretical Fold Curves"), &Dipmain::mnucurves_Click)
         ->setCheckable(true);
     QMenu *widths = addSubmenu(pref, "mnutheowidth", tr("Theoretical Curve Line &Width"));
