@@ -5,6 +5,7 @@
 // with one more parameter fits the readings better by more than that parameter costs.
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace strativa::foldfitrobust {
@@ -16,7 +17,7 @@ inline constexpr double kTuning = 4.685;
 
 // The robust standard deviation of residuals about 0: 1.4826 times their median absolute
 // value, held above the rounding of exact readings.
-double robustScale(std::vector<double> residuals);
+double robustScale(std::span<const double> residuals);
 
 // The biweight of a residual u in robust standard deviations: its weight in the normal
 // equations (psi(u) / u), its share of the objective (rho, scaled to u*u/2 near 0) and the
