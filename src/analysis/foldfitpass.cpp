@@ -17,7 +17,7 @@ constexpr std::size_t kBlock = 256;
 // angles from its axis. The angle is acos u = 2 atan sqrt((1 - u) / (1 + u)), which keeps its
 // last bits from the axis (u = 1) to its opposite (u = -1, an all but infinite quotient), and
 // takes the column-wide arctangent where the library's arc cosine is one call per reading.
-void blockMisfits(const Poles &poles, std::size_t first, std::size_t count,
+STRATIVA_VECTOR_CLONES void blockMisfits(const Poles &poles, std::size_t first, std::size_t count,
                   const AxisFrame &frame, double theta, double *cosines, double *result)
 {
     const double *x = poles.x.data() + first;
