@@ -194,8 +194,8 @@ Cone coneOfAxis(Vec3 a)
 // biweight keeps near the girdle and less the furthest tenth along it: the odd fracture that
 // happens to lie near the girdle's plane does not stretch a cluster into an arc, while a fold's
 // limbs, however outnumbered by its crest, count in full.
-double spreadAlongGirdle(const Poles &poles, const std::vector<double> &weights,
-                         const Cone &axis, Vec3 middle)
+double spreadAlongGirdle(const Poles &poles, const std::vector<double> &weights, const Cone &axis,
+                         Vec3 middle)
 {
     const Vec3 a = axisOf(axis.phi, axis.psi);
     const double off = dot(middle, a);
@@ -228,8 +228,7 @@ double spreadAlongGirdle(const Poles &poles, const std::vector<double> &weights,
 // The cylinder's axis is the direction the poles are least spread along. Readings far off the
 // girdle are set aside by the biweight and the axis found again, a few times over. Leaves the
 // poles' misfits from the axis in misfits.
-FoldFit fitCylinder(Poles &poles, Cone &axis, double &scale,
-                    std::vector<double> &misfits)
+FoldFit fitCylinder(Poles &poles, Cone &axis, double &scale, std::vector<double> &misfits)
 {
     FoldFit fit;
     fit.readingCount = int(poles.size());
@@ -382,9 +381,8 @@ Settled settle(const Poles &poles, Cone cone, double scale, bool vertexFree = tr
 // interval shown, and where the readings are few (under 50, whose price is below the 5 % point)
 // that is the stricter of the two. Both fits are settled on the same scale, that of the cone,
 // so that the drop is the work of the vertex angle alone.
-foldfitrobust::ExtraParameterTest coneAgainstCylinder(const Poles &poles,
-                                                      const Settled &cone, const Cone &axis,
-                                                      double scale)
+foldfitrobust::ExtraParameterTest coneAgainstCylinder(const Poles &poles, const Settled &cone,
+                                                      const Cone &axis, double scale)
 {
     const Settled cylinder = settle(poles, axis, scale, false);
     Dispersion dispersion;

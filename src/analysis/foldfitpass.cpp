@@ -18,7 +18,8 @@ constexpr std::size_t kBlock = 256;
 // last bits from the axis (u = 1) to its opposite (u = -1, an all but infinite quotient), and
 // takes the column-wide arctangent where the library's arc cosine is one call per reading.
 STRATIVA_VECTOR_CLONES void blockMisfits(const Poles &poles, std::size_t first, std::size_t count,
-                  const AxisFrame &frame, double theta, double *cosines, double *result)
+                                         const AxisFrame &frame, double theta, double *cosines,
+                                         double *result)
 {
     const double *x = poles.x.data() + first;
     const double *y = poles.y.data() + first;
@@ -73,8 +74,8 @@ Normal normalEquationsOf(const Poles &poles, const Cone &cone, double scale,
                 const double sine2 = 1 - u * u > 1e-12 ? 1 - u * u : 1e-12;
                 const double slope = -1 / std::sqrt(sine2);
                 j0[i] = slope * (x[i] * frame.aPhi[0] + y[i] * frame.aPhi[1]);
-                j1[i] = slope * (x[i] * frame.aPsi[0] + y[i] * frame.aPsi[1] +
-                                 z[i] * frame.aPsi[2]);
+                j1[i] =
+                    slope * (x[i] * frame.aPsi[0] + y[i] * frame.aPsi[1] + z[i] * frame.aPsi[2]);
                 h[i] = kKind == Equations::Newton ? (kept ? v * (1 - 5 * t * t) : 0.0) : w;
                 wr[i] = w * r[i];
             }
