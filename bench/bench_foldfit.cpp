@@ -5,7 +5,10 @@
 // can: the misfits where a search ends serve the scatter, the RMS misfit, the intervals and
 // the starting cones, and the cylinder held against the cone takes Newton's steps (four
 // instead of twenty-odd). A full well came down from some 200 to 108 million instructions,
-// some 19 ms to 12 ms of CPU on the shared two-core build machine.
+// some 19 ms to 12 ms of CPU on the shared two-core build machine. The passes then went to
+// blocks of readings in vector code, the arc cosines through the column-wide arctangent, and
+// the robust scale's median to a selection among the few misfits a sample brackets: 11.2 to
+// 6.4 ms there, the printed figures unchanged.
 
 #include "analysis/foldfit.h"
 #include "model/project.h"

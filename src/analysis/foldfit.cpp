@@ -1,5 +1,6 @@
 #include "foldfit.h"
 
+#include "foldfitpass.h"
 #include "foldfitrobust.h"
 #include "smallmatrix.h"
 
@@ -16,6 +17,7 @@ using smallmatrix::dot;
 using smallmatrix::Mat3;
 using smallmatrix::Vec3;
 using namespace foldfitrobust;
+using namespace foldfitpass;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegree = kPi / 180;
@@ -25,30 +27,17 @@ constexpr double kDegree = kPi / 180;
 // 7.8 degrees or more, while flat or evenly dipping beds scatter theirs by a few.
 constexpr double kLeastGirdleSpread = 6 * kDegree;
 
-// The upward pole of a bedding plane: x east, y north, z up.
-Vec3 poleOf(double dip, double azimuth)
-{
-    const double d = dip * kDegree;
-    const double a = azimuth * kDegree;
-    return {std::sin(d) * std::sin(a), std::sin(d) * std::cos(a), std::cos(d)};
-}
-
-// A direction of trend phi and plunge psi (radians), pointing down for a positive plunge.
-Vec3 axisOf(double phi, double psi)
-{
-    return {std::cos(psi) * std::sin(phi), std::cos(psi) * std::cos(phi), -std::sin(psi)};
-}
-
-Mat3 orientationMatrix(const std::vector<Vec3> &poles, const std::vector<double> &weights)
+Mat3 orientationMatrix(const Poles &poles, const std::vector<double> &weights)
 {
     Mat3 t{};
     double total = 0;
     for (std::size_t i = 0; i < poles.size(); ++i) {
         const double w = weights.empty() ? 1.0 : weights[i];
+        const Vec3 n = poles[i];
         total += w;
         for (int p = 0; p < 3; ++p)
             for (int q = 0; q < 3; ++q)
-                t[p][q] += w * poles[i][p] * poles[i][q];
+                t[p][q] += w * n[p] * n[q];
     }
     for (auto &row : t)
         for (double &value : row)
@@ -56,128 +45,23 @@ Mat3 orientationMatrix(const std::vector<Vec3> &poles, const std::vector<double>
     return t;
 }
 
-// The fit's parameters: the axis trend phi and plunge psi, and the cone's half-angle theta,
-// all in radians.
-struct Cone
-{
-    double phi;
-    double psi;
-    double theta;
-};
-
-// A cone's axis and its derivatives with respect to phi and psi, from which each pole's misfit
-// (the angle between the pole and the axis, less the half-angle) and its derivatives with
-// respect to (phi, psi, theta) follow.
-struct AxisFrame
-{
-    Vec3 a;
-    Vec3 aPhi;
-    Vec3 aPsi;
-
-    explicit AxisFrame(const Cone &cone)
-        : a(axisOf(cone.phi, cone.psi)), aPhi{std::cos(cone.psi) * std::cos(cone.phi),
-                                              -std::cos(cone.psi) * std::sin(cone.phi), 0},
-          aPsi{-std::sin(cone.psi) * std::sin(cone.phi), -std::sin(cone.psi) * std::cos(cone.phi),
-               -std::cos(cone.psi)}
-    {}
-
-    // The cosine of the pole's angle from the axis.
-    double cosine(const Vec3 &n) const { return std::clamp(dot(n, a), -1.0, 1.0); }
-    // The derivatives of the misfit of a pole whose angle from the axis has the cosine u, by
-    // way of d acos(u) / du. A pole on the axis itself has no defined slope; it is held finite.
-    std::array<double, 3> jacobian(const Vec3 &n, double u) const
-    {
-        const double slope = -1 / std::sqrt(std::max(1 - u * u, 1e-12));
-        return {slope * dot(n, aPhi), slope * dot(n, aPsi), -1};
-    }
-};
-
-// The misfit of every pole from the cone and its derivatives with respect to (phi, psi,
-// theta), handed to a visitor.
+// The misfits already known, only their derivatives with respect to (phi, psi, theta) are
+// worked out and handed to a visitor with them.
 template <typename Visit>
-void forEachResidual(const std::vector<Vec3> &poles, const Cone &cone, Visit visit)
+void forEachResidual(const Poles &poles, const Cone &cone, const std::vector<double> &residuals,
+                     Visit visit)
 {
     const AxisFrame frame(cone);
-    for (const Vec3 &n : poles) {
-        const double u = frame.cosine(n);
-        visit(std::acos(u) - cone.theta, frame.jacobian(n, u));
-    }
-}
-
-// The same with the misfits already known: only their derivatives are worked out.
-template <typename Visit>
-void forEachResidual(const std::vector<Vec3> &poles, const Cone &cone,
-                     const std::vector<double> &residuals, Visit visit)
-{
-    const AxisFrame frame(cone);
-    for (std::size_t i = 0; i < poles.size(); ++i)
-        visit(residuals[i], frame.jacobian(poles[i], frame.cosine(poles[i])));
-}
-
-// The robust objective (sum of scale^2 rho(r / scale)) and the normal equations of its
-// linearisation, J^T H J and J^T W r, for the parameters (phi, psi, theta), in one pass over
-// the readings: a step of the search needs the objective where it lands, and the equations
-// there if it is taken. H is the biweight's weight W for a reweighted step, or the slope of
-// its psi for Newton's step.
-struct Normal
-{
-    double cost = 0;
-    Mat3 jtj{};
-    std::array<double, 3> jtr{};
-};
-
-// What the pass works out besides the objective: the equations of a reweighted step, those
-// of Newton's step, or none (a step too small to matter ends the search wherever it lands).
-enum class Equations { Reweighted, Newton, None };
-
-// Also leaves the misfit of every pole in residuals, for the scatter of the readings about the
-// cone where the search ends.
-Normal normalEquations(const std::vector<Vec3> &poles, const Cone &cone, double scale,
-                       Equations kind, std::vector<double> &residuals)
-{
-    Normal normal;
-    const double reach = kTuning * scale;
-    const double c2 = kTuning * kTuning / 6;
-    double rejected = 0;
-    double kept = 0;
-    const AxisFrame frame(cone);
-    residuals.resize(poles.size());
     for (std::size_t i = 0; i < poles.size(); ++i) {
-        const double u = frame.cosine(poles[i]);
-        const double r = std::acos(u) - cone.theta;
-        residuals[i] = r;
-        if (std::abs(r) >= reach) {
-            ++rejected;
-            continue;
-        }
-        const double x = r / reach;
-        const double v = 1 - x * x;
-        const double w = v * v;
-        kept += 1 - w * v;
-        if (kind == Equations::None)
-            continue;
-        const std::array<double, 3> j = frame.jacobian(poles[i], u);
-        const double h = kind == Equations::Newton ? v * (1 - 5 * x * x) : w;
-        for (int p = 0; p < 3; ++p) {
-            const double hj = h * j[p];
-            normal.jtr[p] += w * j[p] * r;
-            for (int q = 0; q <= p; ++q)
-                normal.jtj[p][q] += hj * j[q];
-        }
+        const Vec3 n = poles[i];
+        visit(residuals[i], frame.jacobian(n, frame.cosine(n)));
     }
-    for (int p = 0; p < 3; ++p)
-        for (int q = p + 1; q < 3; ++q)
-            normal.jtj[p][q] = normal.jtj[q][p];
-    normal.cost = scale * scale * c2 * (kept + rejected);
-    return normal;
 }
 
-std::vector<double> residuals(const std::vector<Vec3> &poles, const Cone &cone)
+std::vector<double> residuals(const Poles &poles, const Cone &cone)
 {
     std::vector<double> result;
-    result.reserve(poles.size());
-    forEachResidual(poles, cone,
-                    [&](double r, const std::array<double, 3> &) { result.push_back(r); });
+    misfits(poles, cone, result);
     return result;
 }
 
@@ -211,7 +95,7 @@ struct Covariance
     double t95;
 };
 
-std::optional<Covariance> covariance(const std::vector<Vec3> &poles, const Cone &cone,
+std::optional<Covariance> covariance(const Poles &poles, const Cone &cone,
                                      const std::vector<double> &residuals, double scale, int n)
 {
     Mat3 w{};
@@ -287,13 +171,16 @@ std::optional<double> interval(double variance, double t)
 // then depends on its scatter, not on the fold. The fit turns every pole towards the middle of
 // the girdle instead (the direction the poles gather round most), so that the parting between
 // the two halves crosses the girdle where it ends, away from the readings' scatter.
-void orientTowards(std::vector<Vec3> &poles, Vec3 middle)
+void orientTowards(Poles &poles, Vec3 middle)
 {
     if (middle[2] < 0)
         middle = {-middle[0], -middle[1], -middle[2]};
-    for (Vec3 &n : poles)
-        if (dot(n, middle) < 0)
-            n = {-n[0], -n[1], -n[2]};
+    for (std::size_t i = 0; i < poles.size(); ++i)
+        if (dot(poles[i], middle) < 0) {
+            poles.x[i] = -poles.x[i];
+            poles.y[i] = -poles.y[i];
+            poles.z[i] = -poles.z[i];
+        }
 }
 
 Cone coneOfAxis(Vec3 a)
@@ -307,8 +194,8 @@ Cone coneOfAxis(Vec3 a)
 // biweight keeps near the girdle and less the furthest tenth along it: the odd fracture that
 // happens to lie near the girdle's plane does not stretch a cluster into an arc, while a fold's
 // limbs, however outnumbered by its crest, count in full.
-double spreadAlongGirdle(const std::vector<Vec3> &poles, const std::vector<double> &weights,
-                         const Cone &axis, Vec3 middle)
+double spreadAlongGirdle(const Poles &poles, const std::vector<double> &weights, const Cone &axis,
+                         Vec3 middle)
 {
     const Vec3 a = axisOf(axis.phi, axis.psi);
     const double off = dot(middle, a);
@@ -341,8 +228,7 @@ double spreadAlongGirdle(const std::vector<Vec3> &poles, const std::vector<doubl
 // The cylinder's axis is the direction the poles are least spread along. Readings far off the
 // girdle are set aside by the biweight and the axis found again, a few times over. Leaves the
 // poles' misfits from the axis in misfits.
-FoldFit fitCylinder(std::vector<Vec3> &poles, Cone &axis, double &scale,
-                    std::vector<double> &misfits)
+FoldFit fitCylinder(Poles &poles, Cone &axis, double &scale, std::vector<double> &misfits)
 {
     FoldFit fit;
     fit.readingCount = int(poles.size());
@@ -413,7 +299,7 @@ struct Settled
 // many of them on the biweight's shoulder, where reweighting alone creeps towards the minimum
 // (twenty-odd steps on a full well, against four). The free search keeps to reweighting, which
 // holds it to the hollow of the misfit it starts in.
-Settled settle(const std::vector<Vec3> &poles, Cone cone, double scale, bool vertexFree = true)
+Settled settle(const Poles &poles, Cone cone, double scale, bool vertexFree = true)
 {
     constexpr int kMaxIterations = 100;
     // The fit is printed to the hundredth of a degree; a step below this (radians, a
@@ -495,9 +381,8 @@ Settled settle(const std::vector<Vec3> &poles, Cone cone, double scale, bool ver
 // interval shown, and where the readings are few (under 50, whose price is below the 5 % point)
 // that is the stricter of the two. Both fits are settled on the same scale, that of the cone,
 // so that the drop is the work of the vertex angle alone.
-foldfitrobust::ExtraParameterTest coneAgainstCylinder(const std::vector<Vec3> &poles,
-                                                      const Settled &cone, const Cone &axis,
-                                                      double scale)
+foldfitrobust::ExtraParameterTest coneAgainstCylinder(const Poles &poles, const Settled &cone,
+                                                      const Cone &axis, double scale)
 {
     const Settled cylinder = settle(poles, axis, scale, false);
     Dispersion dispersion;
@@ -508,7 +393,7 @@ foldfitrobust::ExtraParameterTest coneAgainstCylinder(const std::vector<Vec3> &p
 }
 
 // cylinderMisfits: the poles' misfits from the cylinder's axis.
-FoldFit fitCone(const std::vector<Vec3> &poles, const FoldFit &cylinder, const Cone &axis,
+FoldFit fitCone(const Poles &poles, const FoldFit &cylinder, const Cone &axis,
                 const std::vector<double> &cylinderMisfits, double scale)
 {
     FoldFit fit;
@@ -523,9 +408,8 @@ FoldFit fitCone(const std::vector<Vec3> &poles, const FoldFit &cylinder, const C
     // starts follow from those of the cylinder.
     constexpr std::array<double, 9> kStarts{0, -60, -40, -20, -10, 10, 20, 40, 60};
     std::array<double, kStarts.size()> costs{};
-    for (const double r : cylinderMisfits)
-        for (std::size_t k = 0; k < kStarts.size(); ++k)
-            costs[k] += biweightRho((r - kStarts[k] / 2 * kDegree) / scale);
+    for (std::size_t k = 0; k < kStarts.size(); ++k)
+        costs[k] = biweightObjective(cylinderMisfits, kStarts[k] / 2 * kDegree, scale);
     const auto first = std::min_element(costs.begin(), costs.end()) - costs.begin();
     const Cone start{axis.phi, axis.psi, kPi / 2 + kStarts[std::size_t(first)] / 2 * kDegree};
     Settled best = settle(poles, axis, scale);
@@ -579,10 +463,7 @@ FoldFit fitCone(const std::vector<Vec3> &poles, const FoldFit &cylinder, const C
 
 FoldFits fitFold(std::span<const double> dips, std::span<const double> azimuths)
 {
-    std::vector<Vec3> poles;
-    poles.reserve(dips.size());
-    for (std::size_t i = 0; i < dips.size() && i < azimuths.size(); ++i)
-        poles.push_back(poleOf(dips[i], azimuths[i]));
+    Poles poles = polesOf(dips, azimuths);
     FoldFits fits;
     Cone axis{0, 0, kPi / 2};
     double scale = 1;

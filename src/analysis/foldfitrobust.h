@@ -5,6 +5,7 @@
 // with one more parameter fits the readings better by more than that parameter costs.
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace strativa::foldfitrobust {
@@ -16,22 +17,16 @@ inline constexpr double kTuning = 4.685;
 
 // The robust standard deviation of residuals about 0: 1.4826 times their median absolute
 // value, held above the rounding of exact readings.
-double robustScale(std::vector<double> residuals);
+double robustScale(std::span<const double> residuals);
 
 // The biweight of a residual u in robust standard deviations: its weight in the normal
-// equations (psi(u) / u), its share of the objective (rho, scaled to u*u/2 near 0) and the
-// slope of psi.
+// equations (psi(u) / u) and the slope of psi. Its share of the objective (rho) is summed in
+// the passes over the readings (foldfitpass.h).
 // Defined here, as they are evaluated for every reading many times over.
 inline double biweight(double u)
 {
     const double x = u / kTuning;
     return std::abs(x) < 1 ? (1 - x * x) * (1 - x * x) : 0.0;
-}
-inline double biweightRho(double u)
-{
-    const double x = u / kTuning;
-    const double c2 = kTuning * kTuning / 6;
-    return std::abs(x) < 1 ? c2 * (1 - (1 - x * x) * (1 - x * x) * (1 - x * x)) : c2;
 }
 inline double biweightSlope(double u)
 {

@@ -144,14 +144,6 @@ template <bool kWithSines>
 
 } // namespace
 
-// Where the processor has them, the columns run four angles at a time in the 256-bit vector
-// registers; no fused multiply-add is allowed, so every processor gets the same bits.
-#if defined(__GNUC__) && defined(__x86_64__)
-#define STRATIVA_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define STRATIVA_VECTOR_CLONES
-#endif
-
 STRATIVA_VECTOR_CLONES void sinCos(const double *angles, double *sines, double *cosines,
                                    std::size_t count)
 {

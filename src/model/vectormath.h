@@ -2,6 +2,15 @@
 
 #include <cstddef>
 
+// Where the processor has them, the columns run four angles at a time in the 256-bit vector
+// registers; no fused multiply-add is allowed, so every processor gets the same bits. Other
+// column-wide loops (the fold fit's passes) are built the same way.
+#if defined(__GNUC__) && defined(__x86_64__)
+#define STRATIVA_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define STRATIVA_VECTOR_CLONES
+#endif
+
 namespace strativa {
 
 // Sines, cosines and arctangents of whole columns of values, for the pole vectors of a well's

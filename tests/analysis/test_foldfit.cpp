@@ -1,4 +1,6 @@
 #include "analysis/foldfit.h"
+#include "analysis/foldfitpass.h"
+#include "analysis/foldfitrobust.h"
 #include "analysis/foldgeometry.h"
 #include "syntheticfold.h"
 
@@ -424,6 +426,87 @@ TEST(FoldFit, TablePrintsNorthAsZero)
     EXPECT_EQ(foldFitTable(fits), QStringLiteral("model L P V L95 P95 V95 rms n\n"
                                                  "cylindrical 0.00 0.00 0.00 - - - 0.00 0\n"
                                                  "conical 0.00 0.00 0.00 - - - 0.00 0\n"));
+}
+
+// A pole's misfit is its angle from the cone's axis less the half-angle, as the library's arc
+// cosine gives it, from a pole on the axis to one opposite it, in every block of readings.
+TEST(FoldFit, MisfitsAreTheAnglesFromTheAxisLessTheHalfAngle)
+{
+    const double degree = std::acos(-1.0) / 180;
+    const foldfitpass::Cone cone{0.7, 0.4, 1.2};
+    const smallmatrix::Vec3 axis = foldfitpass::axisOf(cone.phi, cone.psi);
+    // A direction at right angles to the axis, to turn the poles away from it.
+    const smallmatrix::Vec3 across{axis[1], -axis[0], 0};
+    const double norm = std::hypot(across[0], across[1]);
+    const double angles[] = {0, 1e-9, 1e-4, 0.5, 30, 89.999, 90, 90.001, 135, 179.99, 180};
+    foldfitpass::Poles poles;
+    // 600 poles: two full blocks of readings and a part of one.
+    for (int i = 0; i < 600; ++i) {
+        const double a = angles[std::size_t(i) % std::size(angles)] * degree + i * 1e-12;
+        const double c = std::cos(a);
+        const double s = std::sin(a) / norm;
+        poles.x.push_back(c * axis[0] + s * across[0]);
+        poles.y.push_back(c * axis[1] + s * across[1]);
+        poles.z.push_back(c * axis[2] + s * across[2]);
+    }
+    std::vector<double> misfits;
+    foldfitpass::misfits(poles, cone, misfits);
+    ASSERT_EQ(misfits.size(), poles.size());
+    for (std::size_t i = 0; i < poles.size(); ++i) {
+        const double u = std::clamp(smallmatrix::dot(poles[i], axis), -1.0, 1.0);
+        EXPECT_NEAR(misfits[i], std::acos(u) - cone.theta, 1e-15) << i;
+    }
+}
+
+// The robust scale is 1.4826 times the median absolute misfit exactly, whatever the order and
+// spread of the misfits: also where a sample of them misjudges the median.
+TEST(FoldFit, RobustScaleIsTheMedianAbsoluteMisfit)
+{
+    std::mt19937 random(3);
+    std::normal_distribution<double> gauss(0, 0.05);
+    const auto scattered = [&](std::size_t n) {
+        std::vector<double> values(n);
+        for (double &v : values)
+            v = gauss(random);
+        return values;
+    };
+    struct Case
+    {
+        const char *name;
+        std::vector<double> values;
+    };
+    std::vector<Case> cases{{"one", {-0.3}}, {"two", {0.1, -0.2}}, {"five", {3, -1, 2, 0, -5}}};
+    for (std::size_t n : {4095, 4096, 5001, 25000}) {
+        cases.push_back({"scattered", scattered(n)});
+        std::vector<double> ascending = scattered(n);
+        std::sort(ascending.begin(), ascending.end());
+        cases.push_back({"ascending", ascending});
+        cases.push_back({"descending", {ascending.rbegin(), ascending.rend()}});
+        cases.push_back({"all equal", std::vector<double>(n, -0.02)});
+        std::vector<double> ties(n);
+        for (std::size_t i = 0; i < n; ++i)
+            ties[i] = double(i % 3) * 0.01;
+        cases.push_back({"ties", ties});
+        // The readings a sample would take (every n / 1024-th) are all exact, the rest are not.
+        std::vector<double> misleading(n, 0.04);
+        for (std::size_t i = 0; i < n; i += n / 1024)
+            misleading[i] = 0;
+        cases.push_back({"misleading sample", misleading});
+        std::vector<double> outliers = scattered(n);
+        for (std::size_t i = 0; i < n; i += 3)
+            outliers[i] = 1.5;
+        cases.push_back({"a third wild", outliers});
+    }
+    for (const Case &c : cases) {
+        std::vector<double> sorted(c.values.size());
+        std::transform(c.values.begin(), c.values.end(), sorted.begin(),
+                       [](double v) { return std::abs(v); });
+        std::sort(sorted.begin(), sorted.end());
+        const double expected = std::max(1.4826 * sorted[sorted.size() / 2], 1e-9);
+        EXPECT_EQ(foldfitrobust::robustScale(c.values), expected)
+            << c.name << " of " << c.values.size();
+    }
+    EXPECT_EQ(foldfitrobust::robustScale({}), 1e-9);
 }
 
 } // namespace
