@@ -1,5 +1,7 @@
 #include "preferences.h"
 
+#include <algorithm>
+
 #include "errors.h"
 
 #include <cmath>
@@ -165,11 +167,32 @@ template <typename T> QString textOf(const T &field)
 
 } // namespace
 
+namespace {
+
+// A stored value as a warning line can show it: a control character (a NUL would end the line
+// on standard error) as its code, and a long value cut short.
+QString shownValue(const QString &stored)
+{
+    constexpr qsizetype kLongest = 80;
+    QString shown;
+    for (const QChar c : QStringView(stored).first(std::min(stored.size(), kLongest))) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.isSurrogate())
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    if (stored.size() > kLongest)
+        shown += QStringLiteral("...");
+    return shown;
+}
+
+} // namespace
+
 QString RefusedPreference::warning() const
 {
     return QStringLiteral("Preference \"%1\" = \"%2\" cannot be used; the default %3 is used "
                           "instead.")
-        .arg(key, stored, fallback);
+        .arg(key, shownValue(stored), fallback);
 }
 
 std::vector<RefusedPreference> loadPreferences(Project &project, const SettingsStore &store)

@@ -269,6 +269,22 @@ TEST(Preferences, StoredTextIsReadByTheKindOfItsKey)
     EXPECT_EQ(again.at("Location Type"), "1");
 }
 
+// A warning is one line of standard error: a NUL or a line end in the stored value is shown
+// as its code, and a value that runs on is cut short.
+TEST(Preferences, WarningShowsTheStoredValueOnOneLine)
+{
+    const RefusedPreference nul{QStringLiteral("Vertex"), QStringLiteral("@Variant(\0\n\x7f)"),
+                                QStringLiteral("0")};
+    EXPECT_EQ(nul.warning(), QStringLiteral("Preference \"Vertex\" = \"@Variant(\\x00\\x0a\\x7f)\" "
+                                            "cannot be used; the default 0 is used instead."));
+    const RefusedPreference longValue{QStringLiteral("Plunge"), QString(100, u'7'),
+                                      QStringLiteral("10")};
+    EXPECT_EQ(longValue.warning(),
+              QStringLiteral("Preference \"Plunge\" = \"%1...\" cannot be used; the default 10 "
+                             "is used instead.")
+                  .arg(QString(80, u'7')));
+}
+
 // A stored value the settings cannot take: that key alone falls back to its default and is
 // reported; the other stored key is still used.
 struct BadValue
