@@ -3,12 +3,13 @@
 // once or twice, so a print of 25000 readings draws some 280000 symbols and 100000 tails and
 // sticks; the user waits for it with the hourglass. The PDF writer compresses every page's
 // description, and that costs in proportion to its length, so the symbols are written as
-// short strokes grouped by pen, and those that later ones hide are left out. Targets for
-// 25000 readings: at most 1 s and a PDF of at most 3 MB (it was 4.5 s and 21 MB when each
-// symbol was a circle of four curves, then 1.5 s and 2.9 MB while what hides what was followed
-// at the printer's 1200 dots to the inch; on a grid of 300 to the inch it is about 1 s and
-// 2.6 MB). Most of what is left is the PDF writer's compression of some 10 MB of page
-// description.
+// short strokes grouped by pen, those that later ones hide (all but a sliver) are left out,
+// and dots of one pen close together are written as one line. Targets for 25000 readings: at
+// most 1 s and a PDF of at most 3 MB (it was 4.5 s and 21 MB when each symbol was a circle of
+// four curves, 1.5 s and 2.9 MB while what hides what was followed at the printer's 1200 dots
+// to the inch, about 1 s and 2.6 MB on a grid of 300 to the inch; leaving out slivers of two
+// dots and joining close dots brought the page description from 10.0 to 7.9 MB, and the print
+// to about 0.8 s and 2.2 MB). Most of what is left is the PDF writer's compression.
 
 #include "plotbench.h"
 

@@ -21,7 +21,7 @@ QByteArray pdfBytes(const Project &project, const PrintJob &job, const QPageLayo
 {
     // The pages are drawn in memory and written in one piece by the same careful save as every
     // other file, so that a short write on a full disk is noticed before the file is put in
-    // place. The five pages of a full well of 25000 readings come to some 3 MB.
+    // place. The five pages of a full well of 25000 readings come to some 2 MB.
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <tuple>
@@ -27,10 +28,26 @@ constexpr double kMaskDots = 9.0 * 14 * 1200 * 1200;
 // A batch of fewer strokes than this (the frame of a plot, its grid and ticks) has nothing
 // worth leaving out, and its grid would span the page.
 constexpr std::size_t kFewStrokes = 64;
+// A stroke that adds no more than this many dots of the grid to the picture is left out: a
+// sliver of a symbol that small peeping out from under the next is lost in the ink round it.
+constexpr int kSliverDots = 2;
+// Dots of one pen whose centres are no further apart than this share of their width are
+// written as one line.
+constexpr double kChainedShare = 0.2;
 
 int whole(double twips)
 {
     return int(std::lround(twips));
+}
+
+// How many bits of x are set, counted up to one more than a sliver: all that the search for
+// what is hidden needs to know.
+int setBits(quint64 x)
+{
+    int count = 0;
+    for (; x && count <= kSliverDots; x &= x - 1)
+        ++count;
+    return count;
 }
 
 // Which dots of the grid the strokes seen so far cover, over the rectangle of dots the
@@ -44,44 +61,50 @@ public:
           bits_(std::size_t(tileColumns_) * std::size_t(tileRows_) * 64, 0)
     {}
 
-    // Whether every dot of the row from column first to column last was covered; covers them.
-    // Dots outside the mask never are.
-    bool cover(int row, int first, int last)
+    // Covers the dots of the row from column first to column last and returns how many of
+    // them were not covered before, up to one more than a sliver for each word of the mask;
+    // dots outside the mask count as never covered. Each word
+    // changed is passed to changed(word, bits newly set), so that a caller can take it back.
+    template <typename Changed> int cover(int row, int first, int last, Changed changed)
     {
         row -= top_;
         if (row < 0 || row >= 64 * tileRows_)
-            return false;
+            return last - first + 1;
         first -= left_;
         last -= left_;
-        if (first >= 0 && (first >> 6) == (last >> 6) && last < 64 * tileColumns_) {
-            // Within one word, as most rows of a symbol are.
-            const int to = last & 63;
-            const quint64 bits = (to == 63 ? ~quint64(0) : (quint64(1) << (to + 1)) - 1) &
-                                 ~((quint64(1) << (first & 63)) - 1);
-            quint64 &word = bits_[std::size_t(row >> 6) * std::size_t(tileColumns_) * 64 +
-                                  std::size_t(first >> 6) * 64 + std::size_t(row & 63)];
-            const bool was = (word & bits) == bits;
-            word |= bits;
-            return was;
+        int outside = 0;
+        if (first < 0 || last >= 64 * tileColumns_) {
+            outside = std::max(0, -first) + std::max(0, last - (64 * tileColumns_ - 1));
+            first = std::max(first, 0);
+            last = std::min(last, 64 * tileColumns_ - 1);
         }
-        bool was = first >= 0 && last < 64 * tileColumns_;
-        first = std::max(first, 0);
-        last = std::min(last, 64 * tileColumns_ - 1);
         quint64 *const tileRow = bits_.data() +
                                  std::size_t(row >> 6) * std::size_t(tileColumns_) * 64 +
                                  std::size_t(row & 63);
+        int fresh = outside;
+        const auto coverWord = [&](quint64 &word, quint64 bits) {
+            const quint64 newly = bits & ~word;
+            if (newly) {
+                fresh += setBits(newly);
+                word |= newly;
+                changed(word, newly);
+            }
+        };
+        const auto bitsBetween = [](int from, int to) {
+            return (to == 63 ? ~quint64(0) : (quint64(1) << (to + 1)) - 1) &
+                   ~((quint64(1) << from) - 1);
+        };
+        if ((first >> 6) == (last >> 6)) {
+            // Within one word, as most rows of a symbol are.
+            coverWord(tileRow[std::size_t(first >> 6) * 64], bitsBetween(first & 63, last & 63));
+            return fresh;
+        }
         for (int column = first; column <= last;) {
             const int end = std::min(last, column | 63);
-            const int from = column & 63;
-            const int to = end & 63;
-            const quint64 bits = (to == 63 ? ~quint64(0) : (quint64(1) << (to + 1)) - 1) &
-                                 ~((quint64(1) << from) - 1);
-            quint64 &word = tileRow[std::size_t(column >> 6) * 64];
-            was = was && (word & bits) == bits;
-            word |= bits;
+            coverWord(tileRow[std::size_t(column >> 6) * 64], bitsBetween(column & 63, end & 63));
             column = end + 1;
         }
-        return was;
+        return fresh;
     }
 
 private:
@@ -150,6 +173,23 @@ void forEachRow(double x1, double y1, double x2, double y2, double width, double
     }
 }
 
+// Whether two strokes lie close enough for the order in which they are painted to show.
+bool touches(const StrokeBatch::Stroke &a, const StrokeBatch::Stroke &b)
+{
+    const double reach = (a.width + b.width) / 2 + kEdge;
+    if (a.dot() && b.dot()) {
+        const double dx = a.x1 - b.x1;
+        const double dy = a.y1 - b.y1;
+        return dx * dx + dy * dy < reach * reach;
+    }
+    // A segment by its bounding box: it may keep two strokes apart that need not be, never the
+    // other way round.
+    return std::min(a.x1, a.x2) - reach < std::max(b.x1, b.x2) &&
+           std::min(b.x1, b.x2) - reach < std::max(a.x1, a.x2) &&
+           std::min(a.y1, a.y2) - reach < std::max(b.y1, b.y2) &&
+           std::min(b.y1, b.y2) - reach < std::max(a.y1, a.y2);
+}
+
 } // namespace
 
 StrokeBatch::StrokeBatch(double twipsPerDot) : twipsPerDot_(std::max(twipsPerDot, 0.01)) {}
@@ -171,27 +211,12 @@ void StrokeBatch::add(double x1, double y1, double x2, double y2, double width, 
     }
 }
 
-bool StrokeBatch::touches(const Stroke &a, const Stroke &b) const
-{
-    const double reach = (a.width + b.width) / 2 + kEdge;
-    if (a.dot() && b.dot()) {
-        const double dx = a.x1 - b.x1;
-        const double dy = a.y1 - b.y1;
-        return dx * dx + dy * dy < reach * reach;
-    }
-    // A segment by its bounding box: it may keep two strokes apart that need not be, never the
-    // other way round.
-    return std::min(a.x1, a.x2) - reach < std::max(b.x1, b.x2) &&
-           std::min(b.x1, b.x2) - reach < std::max(a.x1, a.x2) &&
-           std::min(a.y1, a.y2) - reach < std::max(b.y1, b.y2) &&
-           std::min(b.y1, b.y2) - reach < std::max(a.y1, a.y2);
-}
-
 std::vector<bool> StrokeBatch::hiddenStrokes() const
 {
     // From the last stroke back, each stroke is laid on the grid's dots (those whose
-    // centres it holds): one that has dots and all of them under strokes drawn after it would
-    // not show on paper.
+    // centres it holds): one that has dots and all of them, or all but a sliver, under strokes
+    // drawn after it would not show on paper. The dots of a stroke left out stay uncovered, so
+    // that what lies under them is still drawn.
     std::vector<bool> hidden(strokes_.size(), false);
     if (strokes_.size() < kFewStrokes)
         return hidden;
@@ -219,26 +244,39 @@ std::vector<bool> StrokeBatch::hiddenStrokes() const
                  inDots(area.bottom()) + 1);
     for (std::size_t i = strokes_.size(); i-- > 0;) {
         const Stroke &s = strokes_[i];
+        // The dots this stroke adds to the picture, and while they are no more than a sliver
+        // the words it changed, so that a stroke left out hides nothing drawn before it.
         bool any = false;
-        bool covered = true;
+        int fresh = 0;
+        int tally = 0;
+        std::array<std::pair<quint64 *, quint64>, kSliverDots> changes{};
+        const auto coverRow = [&](int row, int first, int last) {
+            any = true;
+            fresh += mask.cover(row, first, last, [&](quint64 &word, quint64 bits) {
+                const int before = tally;
+                tally += setBits(bits);
+                if (tally <= kSliverDots)
+                    changes[std::size_t(before)] = {&word, bits};
+            });
+        };
         if (s.dot()) {
             const std::vector<int> &half = halfWidthsOf(s.width);
             const int column = int(std::lround((s.x1 + 0.5) / dot - 0.5));
             const int centre = int(std::lround(s.y1 / dot - 0.5));
             const int reach = int(half.size()) - 1;
-            any = reach >= 0;
             for (int k = -reach; k <= reach; ++k) {
                 const int h = half[std::size_t(std::abs(k))];
-                covered = mask.cover(centre + k, column - h, column + h) && covered;
+                coverRow(centre + k, column - h, column + h);
             }
-            hidden[i] = any && covered;
-            continue;
+        } else {
+            forEachRow(s.x1, s.y1, s.x2, s.y2, s.width, dot, coverRow);
         }
-        forEachRow(s.x1, s.y1, s.x2, s.y2, s.width, dot, [&](int row, int first, int last) {
-            any = true;
-            covered = mask.cover(row, first, last) && covered;
-        });
-        hidden[i] = any && covered;
+        if (any && fresh <= kSliverDots) {
+            hidden[i] = true;
+            for (const auto &[word, bits] : changes)
+                if (word)
+                    *word &= ~bits;
+        }
     }
     return hidden;
 }
@@ -268,15 +306,19 @@ void StrokeBatch::place(int index)
             const std::vector<Placed> &cell = cells_[std::size_t(row * columns_ + column)];
             for (auto other = cell.rbegin(); other != cell.rend() && other->layer >= earliest;
                  ++other) {
-                const Stroke &placed = strokes_[std::size_t(other->stroke)];
-                if (placed.colour != stroke.colour && touches(stroke, placed)) {
+                if (other->stroke.colour != stroke.colour && touches(stroke, other->stroke)) {
                     earliest = other->layer + 1;
                     break;
                 }
             }
         }
 
-    std::vector<int> &ofPen = layersOfPen_[qMakePair(stroke.colour, stroke.width)];
+    auto pen = std::find_if(pens_.begin(), pens_.end(), [&](const Pen &p) {
+        return p.colour == stroke.colour && p.width == stroke.width;
+    });
+    if (pen == pens_.end())
+        pen = pens_.insert(pens_.end(), {stroke.colour, stroke.width, {}});
+    std::vector<int> &ofPen = pen->layers;
     const auto layer = std::lower_bound(ofPen.begin(), ofPen.end(), earliest);
     int chosen = 0;
     if (layer != ofPen.end()) {
@@ -299,20 +341,83 @@ void StrokeBatch::place(int index)
             auto at = cell.end();
             while (at != cell.begin() && (at - 1)->layer > chosen)
                 --at;
-            cell.insert(at, {index, chosen});
+            cell.insert(at, {stroke, chosen});
         }
+}
+
+QPainterPath StrokeBatch::layerPath(const Layer &layer, int originX, int originY) const
+{
+    // Dots of a layer that lie close together are written as one line through their centres:
+    // a point of a line is half the text of a dot, and a round-capped line through two dots
+    // this close paints what the two paint but for a rim far thinner than a printer's dot.
+    const double reach = layer.width * kChainedShare;
+    const auto near = [reach](const Stroke &a, const Stroke &b) {
+        const double dx = a.x1 - b.x1;
+        const double dy = a.y1 - b.y1;
+        return dx * dx + dy * dy <= reach * reach;
+    };
+    // The dot that follows each in its line; the ends of the lines still open, which lie
+    // within reach above the dot at hand since the layer runs from the top down.
+    const std::size_t count = layer.strokes.size();
+    std::vector<int> next(count, -1);
+    std::vector<bool> followed(count, false);
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Stroke &s = strokes_[std::size_t(layer.strokes[i])];
+        if (!s.dot())
+            continue;
+        std::erase_if(ends, [&](std::size_t end) {
+            return strokes_[std::size_t(layer.strokes[end])].y1 < s.y1 - reach;
+        });
+        const auto end = std::find_if(ends.begin(), ends.end(), [&](std::size_t e) {
+            return near(strokes_[std::size_t(layer.strokes[e])], s);
+        });
+        if (end != ends.end()) {
+            next[*end] = int(i);
+            followed[i] = true;
+            *end = i;
+        } else {
+            ends.push_back(i);
+        }
+    }
+
+    QPainterPath path;
+    path.reserve(int(2 * count));
+    for (std::size_t i = 0; i < count; ++i) {
+        if (followed[i])
+            continue;
+        const Stroke &s = strokes_[std::size_t(layer.strokes[i])];
+        path.moveTo(s.x1 - originX, s.y1 - originY);
+        if (!s.dot()) {
+            path.lineTo(s.x2 - originX, s.y2 - originY);
+            continue;
+        }
+        if (next[i] < 0)
+            path.lineTo(s.x2 + 1 - originX, s.y2 - originY);
+        for (int j = next[i]; j >= 0; j = next[std::size_t(j)]) {
+            const Stroke &d = strokes_[std::size_t(layer.strokes[std::size_t(j)])];
+            path.lineTo(d.x1 - originX, d.y1 - originY);
+        }
+    }
+    return path;
 }
 
 void StrokeBatch::flush(QPainter &painter)
 {
     if (strokes_.empty())
         return;
-    extent_ = QRectF();
+    double left = std::numeric_limits<double>::infinity();
+    double top = left;
+    double right = -left;
+    double bottom = -left;
     for (const Stroke &s : strokes_) {
         const double reach = s.width / 2 + kEdge;
-        extent_ |= QRectF(QPointF(std::min(s.x1, s.x2) - reach, std::min(s.y1, s.y2) - reach),
-                          QPointF(std::max(s.x1, s.x2) + reach, std::max(s.y1, s.y2) + reach));
+        left = std::min(left, std::min(s.x1, s.x2) - reach);
+        top = std::min(top, std::min(s.y1, s.y2) - reach);
+        right = std::max(right, std::max(s.x1, s.x2) + reach);
+        bottom = std::max(bottom, std::max(s.y1, s.y2) + reach);
     }
+    extent_ = QRectF(QPointF(left, top), QPointF(right, bottom));
     columns_ = int(extent_.width() / kCell) + 1;
     rows_ = int(extent_.height() / kCell) + 1;
     cells_.assign(std::size_t(columns_) * std::size_t(rows_), {});
@@ -340,18 +445,12 @@ void StrokeBatch::flush(QPainter &painter)
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
         painter.setPen(pen);
-        QPainterPath path;
-        for (int index : layer.strokes) {
-            const Stroke &s = strokes_[std::size_t(index)];
-            path.moveTo(s.x1 - originX, s.y1 - originY);
-            path.lineTo((s.dot() ? s.x2 + 1 : s.x2) - originX, s.y2 - originY);
-        }
-        painter.drawPath(path);
+        painter.drawPath(layerPath(layer, originX, originY));
     }
     painter.restore();
     strokes_.clear();
     layers_.clear();
-    layersOfPen_.clear();
+    pens_.clear();
     cells_.clear();
 }
 

@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -362,47 +363,137 @@ struct StrokePicture
 TEST(StrokeBatch, PaintsWhatTheStrokesPaintInTurn)
 {
     // Overlapping symbols of three fill colours with black outlines and tails, as a crowded
-    // plot has them: the batch regroups them by pen and leaves out what later ones cover,
-    // and the picture must stay what drawing them in turn gives.
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> position(60, 1140);
-    std::uniform_int_distribution<int> tail(-150, 150);
-    const Rgb fills[] = {rgb(255, 0, 0), rgb(0, 128, 255), rgb(255, 255, 0)};
-    StrokePicture inTurn;
-    StrokePicture batched;
-    StrokeBatch batch(2);
-    const auto stroke = [&](int x1, int y1, int x2, int y2, double width, Rgb colour) {
-        QPen pen(QColor(redOf(colour), greenOf(colour), blueOf(colour)), width, Qt::SolidLine,
-                 Qt::RoundCap, Qt::RoundJoin);
-        inTurn.painter.setPen(pen);
-        QPainterPath path;
-        path.moveTo(x1, y1);
-        path.lineTo(x1 == x2 && y1 == y2 ? x2 + 1 : x2, y2);
-        inTurn.painter.drawPath(path);
-        // A dot's place is given by its centre, half a twip right of where its stroke starts.
-        if (x1 == x2 && y1 == y2)
-            batch.add(x1 + 0.5, y1, x1 + 0.5, y1, width, colour);
-        else
-            batch.add(x1, y1, x2, y2, width, colour);
+    // plot has them: the batch regroups them by pen, leaves out what later ones cover (all but
+    // a sliver) and writes dots close together as one line, and the picture must stay what
+    // drawing them in turn gives. A scattered cross-plot, and a depth track where each reading
+    // lies a twip or two below the last and a little to the side.
+    struct Case
+    {
+        const char *name;
+        bool track;
     };
-    for (int i = 0; i < 1500; ++i) {
-        const int x = position(random);
-        const int y = position(random);
-        stroke(x, y, x + tail(random), y + tail(random), 10, rgb(0, 0, 0));
-        stroke(x, y, x, y, 70, rgb(0, 0, 0));
-        stroke(x, y, x, y, 50, fills[i / 500]);
-    }
-    batch.flush(batched.painter);
-    inTurn.painter.end();
-    batched.painter.end();
+    for (const Case &c : {Case{"scattered", false}, Case{"depth track", true}}) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> position(60, 1140);
+        std::uniform_int_distribution<int> across(500, 700);
+        std::uniform_int_distribution<int> step(0, 2);
+        std::uniform_int_distribution<int> tail(-150, 150);
+        const Rgb fills[] = {rgb(255, 0, 0), rgb(0, 128, 255), rgb(255, 255, 0)};
+        StrokePicture inTurn;
+        StrokePicture batched;
+        StrokeBatch batch(2);
+        const auto stroke = [&](int x1, int y1, int x2, int y2, double width, Rgb colour) {
+            QPen pen(QColor(redOf(colour), greenOf(colour), blueOf(colour)), width, Qt::SolidLine,
+                     Qt::RoundCap, Qt::RoundJoin);
+            inTurn.painter.setPen(pen);
+            QPainterPath path;
+            path.moveTo(x1, y1);
+            path.lineTo(x1 == x2 && y1 == y2 ? x2 + 1 : x2, y2);
+            inTurn.painter.drawPath(path);
+            // A dot's place is given by its centre, half a twip right of where its stroke
+            // starts.
+            if (x1 == x2 && y1 == y2)
+                batch.add(x1 + 0.5, y1, x1 + 0.5, y1, width, colour);
+            else
+                batch.add(x1, y1, x2, y2, width, colour);
+        };
+        int depth = 60;
+        for (int i = 0; i < 1500; ++i) {
+            int x = position(random);
+            int y = position(random);
+            if (c.track) {
+                x = across(random);
+                y = depth += step(random) * (i % 2);
+            }
+            stroke(x, y, x + tail(random), y + tail(random), 10, rgb(0, 0, 0));
+            stroke(x, y, x, y, 70, rgb(0, 0, 0));
+            stroke(x, y, x, y, 50, fills[i / 500]);
+        }
+        batch.flush(batched.painter);
+        inTurn.painter.end();
+        batched.painter.end();
 
-    // Pixels that a covered stroke touched only along its edge may come out differently from
-    // the one laid over it; anything beyond such a rim is a fault.
-    int differing = 0;
-    for (int y = 0; y < inTurn.image.height(); ++y)
-        for (int x = 0; x < inTurn.image.width(); ++x)
-            differing += inTurn.image.pixel(x, y) != batched.image.pixel(x, y);
-    EXPECT_LT(differing, inTurn.image.width() * inTurn.image.height() / 1000);
+        // Pixels that a covered stroke touched only along its edge may come out differently
+        // from the one laid over it, and so may a sliver left out; anything beyond is a fault.
+        int differing = 0;
+        for (int y = 0; y < inTurn.image.height(); ++y)
+            for (int x = 0; x < inTurn.image.width(); ++x)
+                differing += inTurn.image.pixel(x, y) != batched.image.pixel(x, y);
+        EXPECT_LT(differing, inTurn.image.width() * inTurn.image.height() / 1000);
+    }
+}
+
+namespace {
+
+// A paint engine that keeps the paths it is given: what the PDF writer would turn into text.
+class PathLog : public QPaintEngine
+{
+public:
+    std::vector<QPainterPath> paths;
+
+    PathLog() : QPaintEngine(AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPath(const QPainterPath &path) override { paths.push_back(path); }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    Type type() const override { return User; }
+};
+
+class PathLogDevice : public QPaintDevice
+{
+public:
+    PathLog engine;
+    QPaintEngine *paintEngine() const override { return const_cast<PathLog *>(&engine); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+        case PdmWidthMM:
+        case PdmHeightMM:
+            return 10000;
+        case PdmDepth:
+            return 32;
+        default:
+            return 1200;
+        }
+    }
+};
+
+} // namespace
+
+TEST(StrokeBatch, WritesDotsCloseTogetherAsOneLine)
+{
+    // A column of a hundred readings of one colour: written as one line through their centres
+    // while they lie much closer together than they are wide, as a dot each when further
+    // apart. Each stays in sight (a later one covers all but a crescent of it).
+    struct Case
+    {
+        int spacing;
+        int lines;
+        int points;
+    };
+    for (const Case &c : {Case{8, 1, 100}, Case{14, 1, 100}, Case{30, 100, 200}}) {
+        SCOPED_TRACE(c.spacing);
+        PathLogDevice device;
+        QPainter painter(&device);
+        StrokeBatch batch(4.8);
+        for (int i = 0; i < 100; ++i)
+            batch.add(1000.5, 1000 + i * c.spacing, 1000.5, 1000 + i * c.spacing, 70, 0);
+        batch.flush(painter);
+        painter.end();
+        ASSERT_EQ(device.engine.paths.size(), 1u);
+        const QPainterPath &path = device.engine.paths[0];
+        int lines = 0;
+        for (int i = 0; i < path.elementCount(); ++i)
+            lines += path.elementAt(i).isMoveTo();
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(path.elementCount(), c.points);
+    }
 }
 
 TEST(PrinterSurface, WritesNothingForASymbolCoveredByALaterOne)
