@@ -29,7 +29,7 @@ std::optional<PrintJob> Dipmain::choosePrintJob()
     if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
     PrintJob job{dialog->chosenPages(), todayAsPlotted(),
-                 loadStereonetOptions(platform_.settings())};
+                 loadStereonetOptions(platform_.appState())};
     // With every box cleared there is nothing to print: no blank sheet, no printer dialog.
     if (job.pages.empty())
         return std::nullopt;

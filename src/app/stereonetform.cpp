@@ -17,21 +17,23 @@ namespace strativa {
 
 namespace {
 
-const QString kProjectionKey = QStringLiteral("StereonetProjection");
-const QString kGridKey = QStringLiteral("StereonetGrid");
-const QString kContoursKey = QStringLiteral("StereonetContours");
-const QString kMethodKey = QStringLiteral("StereonetMethod");
-const QString kSigmaKey = QStringLiteral("StereonetSigma");
-const QString kFilledKey = QStringLiteral("StereonetFilled");
+const QString kProjectionKey = QStringLiteral("Stereonet/Projection");
+const QString kGridKey = QStringLiteral("Stereonet/Grid");
+const QString kContoursKey = QStringLiteral("Stereonet/Contours");
+const QString kMethodKey = QStringLiteral("Stereonet/Method");
+const QString kSigmaKey = QStringLiteral("Stereonet/Sigma");
+const QString kFilledKey = QStringLiteral("Stereonet/Filled");
 
 constexpr double kSigmaChoices[] = {2, 3, 4, 5};
 
 } // namespace
 
-StereonetOptions loadStereonetOptions(const SettingsStore &store)
+StereonetOptions loadStereonetOptions(const SettingsStore *state)
 {
     StereonetOptions options;
-    const auto text = [&](const QString &key) { return store.value(key).value_or(QString()); };
+    if (!state)
+        return options;
+    const auto text = [&](const QString &key) { return state->value(key).value_or(QString()); };
     if (text(kProjectionKey) == u"EqualAngle")
         options.projection = stereonet::Projection::EqualAngle;
     options.grid = text(kGridKey) == u"1";
@@ -47,8 +49,11 @@ StereonetOptions loadStereonetOptions(const SettingsStore &store)
     return options;
 }
 
-void saveStereonetOptions(SettingsStore &store, const StereonetOptions &options)
+void saveStereonetOptions(SettingsStore *state, const StereonetOptions &options)
 {
+    if (!state)
+        return;
+    SettingsStore &store = *state;
     const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     store.setValue(kProjectionKey, options.projection == stereonet::Projection::EqualArea
                                        ? QStringLiteral("EqualArea")
@@ -69,7 +74,7 @@ stereonetform::stereonetform(FoldViews &views, QWidget *parent)
     setObjectName(QStringLiteral("stereonetform"));
     setWindowTitle(tr("Stereonet"));
     Label1 = makeLabel(Picture1, QStringLiteral("Label1"), true);
-    options_ = loadStereonetOptions(views.platform().settings());
+    options_ = loadStereonetOptions(views.platform().appState());
     buildMenu();
 
     connect(Picture2, &SurfaceView::mouseDown, this, &stereonetform::Picture2_MouseDown);
@@ -148,7 +153,7 @@ void stereonetform::syncMenu()
 void stereonetform::setOptions(const StereonetOptions &options)
 {
     options_ = options;
-    saveStereonetOptions(views_.platform().settings(), options_);
+    saveStereonetOptions(views_.platform().appState(), options_);
     syncMenu();
     if (isOpen())
         drawStereonetPlot();

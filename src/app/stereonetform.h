@@ -10,10 +10,11 @@ namespace strativa {
 
 class SettingsStore;
 
-// The net's options as the settings store keeps them; a key never stored, or stored with a
-// value that is no choice, gives the default.
-StereonetOptions loadStereonetOptions(const SettingsStore &store);
-void saveStereonetOptions(SettingsStore &store, const StereonetOptions &options);
+// The net's options as the program's state keeps them, beside the windows' places: they change
+// as the net is used, while the preferences change only when the user saves them. A key never
+// stored, or stored with a value that is no choice, gives the default; so does no state at all.
+StereonetOptions loadStereonetOptions(const SettingsStore *state);
+void saveStereonetOptions(SettingsStore *state, const StereonetOptions &options);
 
 // "Stereonet": the poles to bedding on a lower-hemisphere net, with their density, their
 // statistics and the fold. Dragging with the left button puts the fold axis under the pointer

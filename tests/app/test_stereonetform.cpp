@@ -25,6 +25,7 @@ class StereonetFormTest : public testing::Test
 protected:
     StereonetFormTest() : window(project, platform, QSize(1280, 1024))
     {
+        platform.keepsAppState = true;
         window.show();
         QApplication::processEvents();
         EXPECT_TRUE(window.importDipFile(kAnticline));
@@ -78,7 +79,9 @@ TEST_F(StereonetFormTest, OptionsAreKeptInTheSettingsAndRedrawTheNet)
     EXPECT_EQ(plot.options().projection, stereonet::Projection::EqualAngle);
     EXPECT_NE(plot.Picture2->surface().image(), before);
 
-    const StereonetOptions stored = loadStereonetOptions(platform.settings());
+    // With the windows' places, not in the preferences, which only Save Preferences writes.
+    EXPECT_TRUE(platform.store.values.isEmpty());
+    const StereonetOptions stored = loadStereonetOptions(&platform.appStore);
     EXPECT_TRUE(stored.contours);
     EXPECT_EQ(stored.projection, stereonet::Projection::EqualAngle);
     EXPECT_FALSE(stored.grid);
