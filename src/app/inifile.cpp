@@ -11,9 +11,10 @@ namespace strativa {
 
 namespace {
 
-// The escapes undone: the blanks that end a line, '"', '\\' and the named control characters.
-constexpr char kNamedEscapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'},  {'n', '\n'},
-                                     {'r', '\r'}, {'t', '\t'}, {'v', '\v'},  {'"', '"'},
+// The escapes of a value that stand for one character each: control characters, quote marks and
+// the backslash.
+constexpr char kNamedEscapes[][2] = {{'a', '\a'}, {'b', '\b'},  {'f', '\f'}, {'n', '\n'},
+                                     {'r', '\r'}, {'t', '\t'},  {'v', '\v'}, {'"', '"'},
                                      {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
 
 bool isLineSpace(char c)
@@ -60,8 +61,8 @@ bool nextLine(QByteArrayView data, qsizetype &pos, QByteArrayView &line, qsizety
         } else if (c == '\\') {
             if (i < size) {
                 const char escaped = data[i++];
-                if (i < size && ((escaped == '\n' && data[i] == '\r') ||
-                                 (escaped == '\r' && data[i] == '\n')))
+                if (i < size &&
+                    ((escaped == '\n' && data[i] == '\r') || (escaped == '\r' && data[i] == '\n')))
                     ++i;
             }
         } else if (c == '"') {
@@ -268,9 +269,9 @@ Item decodedItem(const QString &spelled)
 {
     if (spelled.startsWith(u'@')) {
         if (spelled.endsWith(u')')) {
-            for (const auto &[name, count] : {std::pair{QLatin1String("@Rect("), 4},
-                                              std::pair{QLatin1String("@Size("), 2},
-                                              std::pair{QLatin1String("@Point("), 2}}) {
+            for (const auto &[name, count] :
+                 {std::pair{QLatin1String("@Rect("), 4}, std::pair{QLatin1String("@Size("), 2},
+                  std::pair{QLatin1String("@Point("), 2}}) {
                 if (const std::optional<QString> respelled = geometry(spelled, name, count))
                     return {Item::Kind::Geometry, *respelled};
             }

@@ -104,7 +104,8 @@ bool IniSettingsStore::sync()
     try {
         makeFolders(folder);
     } catch (const IoError &) {
-        error_ = QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
+        error_ =
+            QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
         return false;
     }
     // Two copies of the program saving at once would each write the file as it read it, and

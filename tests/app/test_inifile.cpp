@@ -94,9 +94,10 @@ TEST_F(IniAgainstQt, ReadsAndWritesTheProgramsOwnFiles)
 {
     const QString vertex = QStringLiteral("Startup/Vertex");
     // A first save, a second one over it, and a hand-made file with its own order and spacing.
-    compare({}, {{QStringLiteral("Startup/Window Size"), QStringLiteral("25")},
-                 {QStringLiteral("Startup/Average Type"), QStringLiteral("1")},
-                 {QStringLiteral("Startup/Longitudinal Direction"), QStringLiteral("N30E, about")}});
+    compare({},
+            {{QStringLiteral("Startup/Window Size"), QStringLiteral("25")},
+             {QStringLiteral("Startup/Average Type"), QStringLiteral("1")},
+             {QStringLiteral("Startup/Longitudinal Direction"), QStringLiteral("N30E, about")}});
     compare("[Startup]\nAverage%20Type=1\nWindow%20Size=25\n",
             {{QStringLiteral("Startup/Window Size"), QStringLiteral("10")}, {vertex, "5"}});
     compare("; mine\n[Other]\nb = x\na=\"y, z\"\n\n[Startup]\r\nVertex = 7 \r\nPlunge=12,5\n",
@@ -112,21 +113,48 @@ TEST_F(IniAgainstQt, ReadsAndWritesTheProgramsOwnFiles)
 // Made-up files from the characters that mean something to the format, with made-up changes.
 TEST_F(IniAgainstQt, AgreesOnMadeUpFiles)
 {
-    const std::vector<QByteArray> pieces = {
-        "[", "]", "=", ",", ";", "\"", "\\", " ", "\t", "\n", "\r", "\n", "\n", "a", "B",
-        "1", "%", "%20", "%U00e9", "%g", "\\x41", "\\101", "\\n", "\\0", "\\x", "@", "@@",
-        "@String(", "@ByteArray(", "@Invalid()", ")", "\xc3\xa9", "\xe2\x82\xac", "\xff",
-        "General", "%General", "Startup", "x\\y", "\xef\xbb\xbf", "@Rect(", "@Size(", "@Point(", "1 2", "-3", "+4", "2147483648", " 5)"};
-    const std::vector<QString> texts = {
-        QString(), QStringLiteral("a"), QStringLiteral(" "), QStringLiteral(","),
-        QStringLiteral("@"), QStringLiteral("@@"), QStringLiteral("\""), QStringLiteral("\\"),
-        QString(QChar::Null), QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("\x7f"),
-        QStringLiteral("\xe9"), QStringLiteral("\U0001F600"), QStringLiteral("\n"),
-        QStringLiteral(";"), QStringLiteral("="), QStringLiteral("\t")};
-    const std::vector<QString> keys = {
-        QStringLiteral("Startup/Vertex"), QStringLiteral("Startup/a"), QStringLiteral("a"),
-        QStringLiteral("B"), QStringLiteral("General/a"), QStringLiteral("x/y/z"),
-        QStringLiteral("Startup/\xe9 %"), QStringLiteral("new/key")};
+    const std::vector<QByteArray> pieces = {"[",          "]",           "=",
+                                            ",",          ";",           "\"",
+                                            "\\",         " ",           "\t",
+                                            "\n",         "\r",          "\n",
+                                            "\n",         "a",           "B",
+                                            "1",          "%",           "%20",
+                                            "%U00e9",     "%g",          "\\x41",
+                                            "\\101",      "\\n",         "\\0",
+                                            "\\x",        "@",           "@@",
+                                            "@String(",   "@ByteArray(", "@Invalid()",
+                                            ")",          "\xc3\xa9",    "\xe2\x82\xac",
+                                            "\xff",       "General",     "%General",
+                                            "Startup",    "x\\y",        "\xef\xbb\xbf",
+                                            "@Rect(",     "@Size(",      "@Point(",
+                                            "1 2",        "-3",          "+4",
+                                            "2147483648", " 5)"};
+    const std::vector<QString> texts = {QString(),
+                                        QStringLiteral("a"),
+                                        QStringLiteral(" "),
+                                        QStringLiteral(","),
+                                        QStringLiteral("@"),
+                                        QStringLiteral("@@"),
+                                        QStringLiteral("\""),
+                                        QStringLiteral("\\"),
+                                        QString(QChar::Null),
+                                        QStringLiteral("1"),
+                                        QStringLiteral("f"),
+                                        QStringLiteral("\x7f"),
+                                        QStringLiteral("\xe9"),
+                                        QStringLiteral("\U0001F600"),
+                                        QStringLiteral("\n"),
+                                        QStringLiteral(";"),
+                                        QStringLiteral("="),
+                                        QStringLiteral("\t")};
+    const std::vector<QString> keys = {QStringLiteral("Startup/Vertex"),
+                                       QStringLiteral("Startup/a"),
+                                       QStringLiteral("a"),
+                                       QStringLiteral("B"),
+                                       QStringLiteral("General/a"),
+                                       QStringLiteral("x/y/z"),
+                                       QStringLiteral("Startup/\xe9 %"),
+                                       QStringLiteral("new/key")};
 
     std::mt19937 random(20261213);
     const auto pick = [&](const auto &from) {

@@ -216,9 +216,10 @@ TEST_F(SettingsFileTest, ReadsAValueInBinaryFormAsText)
     store.setValue(QStringLiteral("Plunge"), QStringLiteral("15"));
     ASSERT_TRUE(store.sync()) << store.errorString().toStdString();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(),
-              "[Startup]\nPlunge=15\nVertex=@Variant(\\0\\0\\0\\v\\xfffd\\xfffd\\xfffd\\x32\\0\\0\\0"
-              "\\x5)\n");
+    EXPECT_EQ(
+        file.readAll(),
+        "[Startup]\nPlunge=15\nVertex=@Variant(\\0\\0\\0\\v\\xfffd\\xfffd\\xfffd\\x32\\0\\0\\0"
+        "\\x5)\n");
 }
 
 // A save puts what was set over the file as it is then: what another copy of the program saved
