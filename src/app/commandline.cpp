@@ -100,10 +100,9 @@ int renderDisplays(const ModeRun &run)
     // bitmap has the very bytes it writes), or each display drawn anew as Save as SVG draws it.
     for (const Dipmain::ShownDisplay &display : window.shownDisplays()) {
         const QString path = outDir + u'/' + display.name + u'.' + format;
-        const QByteArray bytes = format == u"svg"   ? svgBytes(display.image.size(), display.name,
-                                                               display.draw)
-                                 : format == u"bmp" ? bmpBytes(display.image)
-                                                    : pngBytes(display.image);
+        const QByteArray bytes =
+            format == u"svg" ? svgBytes(display.image.size(), display.name, display.draw)
+                             : imageFileBytes(display.image, format == u"bmp" ? "BMP" : "PNG");
         if (const int status = writeOutput(path, bytes))
             return status;
     }

@@ -68,7 +68,7 @@ void Dipmain::saveBitmap(const QImage &image, const QString &title, const QStrin
     // The name chosen says the format: a bitmap for ".bmp", a PNG image for anything else.
     const bool bitmap = QFileInfo(*path).suffix().compare(u"bmp", Qt::CaseInsensitive) == 0;
     writeOrReport(*path, title, tr("The bitmap could not be saved to %1."),
-                  [&] { saveFile(*path, bitmap ? bmpBytes(image) : pngBytes(image)); });
+                  [&] { saveFile(*path, imageFileBytes(image, bitmap ? "BMP" : "PNG")); });
 }
 
 void Dipmain::saveDrawing(const QString &name, const QString &title, const QString &suffix)

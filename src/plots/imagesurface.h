@@ -93,9 +93,8 @@ private:
     std::size_t lastStamp_ = 0;
 };
 
-// A picture as the bytes of a bitmap (BMP) file, in the picture's own colour depth.
-QByteArray bmpBytes(const QImage &image);
-// A picture as the bytes of a PNG file.
-QByteArray pngBytes(const QImage &image);
+// A picture as the bytes of an image file in format, as Qt names it: "BMP" (a bitmap in the
+// picture's own colour depth) or "PNG".
+QByteArray imageFileBytes(const QImage &image, const char *format);
 
 } // namespace strativa

@@ -55,7 +55,7 @@ TEST(ImageSurface, SavesABitmap)
 {
     ImageSurface surface(QSize(30, 20));
     surface.line(0, 150, 450, 150, rgb(255, 0, 0));
-    const QByteArray bytes = bmpBytes(surface.image());
+    const QByteArray bytes = imageFileBytes(surface.image(), "BMP");
     EXPECT_TRUE(bytes.startsWith("BM"));
     const QImage loaded = QImage::fromData(bytes, "BMP");
     ASSERT_EQ(loaded.size(), QSize(30, 20));
