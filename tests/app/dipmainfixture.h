@@ -4,11 +4,15 @@
 
 #include "app/dipmain.h"
 #include "app/toolbar.h"
+#include "dialogs/intform.h"
 #include "model/project.h"
 #include "plots/imagesurface.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -23,10 +27,10 @@ const QString kAnticline = QStringLiteral(STRATIVA_SAMPLES "/anticline.dip");
 // The commands of a loaded project. Unzoom, in the menu and on the toolbar, comes and goes
 // with the windows it can go back to.
 const char *const kProjectItems[] = {
-    "mnusaveproj", "mnusproj",   "mnugraphic",  "mnugdad",  "mnuexport",  "mnuinterp",
-    "mnuwellinfo", "mnutopedit", "mnuncolors",  "mnudva",   "mnutangent", "mnufull",
-    "mnuzoom",     "mnulongtran", "mnuprint", "mnupreview", "mnufitfold", "mnuzones"};
-const char *const kGreyedTools[] = {"Toolwell", "tooldva",  "tooltan",  "toolprint",
+    "mnusaveproj", "mnusproj",    "mnugraphic", "mnugdad",    "mnuexport",  "mnuinterp",
+    "mnuwellinfo", "mnutopedit",  "mnuncolors", "mnudva",     "mnutangent", "mnufull",
+    "mnuzoom",     "mnulongtran", "mnuprint",   "mnupreview", "mnufitfold", "mnuzones"};
+const char *const kGreyedTools[] = {"Toolwell", "tooldva",  "tooltan", "toolprint",
                                     "toollong", "toolfull", "toolplus"};
 
 class DipmainTest : public testing::Test
@@ -77,6 +81,24 @@ protected:
     {
         platform.fileAnswers.push_back(path);
         item("mnunewproj")->trigger();
+    }
+    // The depth display as drawn now.
+    QImage display() { return window.dadSurface().image().copy(); }
+    // The Smoothing Off (0) and On (1) buttons beside the depth display.
+    QRadioButton *option1(int index)
+    {
+        return window.findChild<QRadioButton *>(QStringLiteral("Option1_%1").arg(index));
+    }
+    Intform *openInterpretations()
+    {
+        item("mnuinterp")->trigger();
+        return window.interpretationsForm();
+    }
+    void saveInterpretationAs(const QString &name)
+    {
+        Intform *form = openInterpretations();
+        form->Text1->setText(name);
+        form->InterpSave->click();
     }
 
     Project project;

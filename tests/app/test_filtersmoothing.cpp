@@ -17,11 +17,6 @@ class FilterSmoothingTest : public DipmainTest
 protected:
     FilterSmoothingTest() { newProject(kAnticline); }
 
-    QRadioButton *option1(int index)
-    {
-        return window.findChild<QRadioButton *>(QStringLiteral("Option1_%1").arg(index));
-    }
-    QImage display() { return window.dadSurface().image().copy(); }
     std::vector<char> flags() { return project.data.passesFilter; }
     // Pixels in the dip track that are neither black, white nor grey: the readings.
     int readingPixels()

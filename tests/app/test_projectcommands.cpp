@@ -70,22 +70,6 @@ protected:
         platform.fileAnswers.push_back(answer);
         item("mnusaveproj")->trigger();
     }
-    Intform *openInterpretations()
-    {
-        item("mnuinterp")->trigger();
-        return window.interpretationsForm();
-    }
-    void saveInterpretationAs(const QString &name)
-    {
-        Intform *form = openInterpretations();
-        form->Text1->setText(name);
-        form->InterpSave->click();
-    }
-    QRadioButton *option1(int index)
-    {
-        return window.findChild<QRadioButton *>(QStringLiteral("Option1_%1").arg(index));
-    }
-    QImage display() { return window.dadSurface().image().copy(); }
 
     QTemporaryDir dir;
 };

@@ -52,22 +52,6 @@ protected:
         ASSERT_TRUE(project.loaded);
     }
     QString undoText() { return item("mnuundo")->text(); }
-    QImage display() { return window.dadSurface().image().copy(); }
-    Intform *openInterpretations()
-    {
-        item("mnuinterp")->trigger();
-        return window.interpretationsForm();
-    }
-    void saveInterpretationAs(const QString &name)
-    {
-        Intform *form = openInterpretations();
-        form->Text1->setText(name);
-        form->InterpSave->click();
-    }
-    QRadioButton *option1(int index)
-    {
-        return window.findChild<QRadioButton *>(QStringLiteral("Option1_%1").arg(index));
-    }
     SurfaceView *picture3() { return window.findChild<SurfaceView *>(QStringLiteral("Picture3")); }
 
     QTemporaryDir dir;
